@@ -1,0 +1,144 @@
+// The applet base: binding to the runtime library, its initialisation on the design, the runtime
+// forwarders and the operations every applet answers alike.
+#include "framework/FgGxWrapper.h"
+
+#include <cstring>
+
+#include "framework/AppletError.h"
+#include "framework/ProcessCells.h"
+#include "sim/bitrun/bitrun.h"
+
+namespace velq {
+
+FgGxWrapper::FgGxWrapper() : priv(std::make_unique<WrapperPrivate>()) {}
+
+FgGxWrapper::~FgGxWrapper() noexcept(false) {
+  // The private record goes before the description map: the map only points into its store.
+  priv.reset();
+}
+
+std::int32_t FgGxWrapper::loadRuntimeLibrary(const char* fileName) {
+  priv->runtimeLibrary = os::loadLibrary(fileName);
+  if (priv->runtimeLibrary == nullptr) return setLastError(AppletError::RuntimeLibraryMissing);
+  priv->entries->lookUp(priv->runtimeLibrary);
+  lookUpEntry(priv->Fg_getParameterIdByName, priv->runtimeLibrary, "Fg_getParameterIdByName");
+  return AppletError::Ok;
+}
+
+std::int32_t FgGxWrapper::initRuntimeHandle(const char* designImageName, void* board, void* design,
+                                            std::int32_t flags) {
+  lookUpEntry(priv->Fg_InitHandleSlaveAware, priv->runtimeLibrary, "Fg_InitHandleSlaveAware");
+  lookUpEntry(priv->Fg_InitHandle, priv->runtimeLibrary, "Fg_InitHandle");
+  lookUpEntry(priv->Fg_getLastErrorNumber, priv->runtimeLibrary, "Fg_getLastErrorNumber");
+  if (priv->Fg_InitHandleSlaveAware == nullptr && priv->Fg_InitHandle == nullptr)
+    return setLastError(AppletError::RuntimeLibraryMissing);
+
+  priv->runtimeHandle = priv->Fg_InitHandleSlaveAware != nullptr
+                            ? priv->Fg_InitHandleSlaveAware(designImageName, board, design, flags)
+                            : priv->Fg_InitHandle(designImageName, board, design);
+  if (priv->runtimeHandle == nullptr) {
+    // No handle is a failure even when the runtime reports no error number.
+    const std::int32_t reported =
+        priv->Fg_getLastErrorNumber != nullptr ? priv->Fg_getLastErrorNumber(nullptr) : AppletError::Ok;
+    return setLastError(reported < 0 ? reported : AppletError::InitFailed);
+  }
+  lastBoardHandle(board);
+  lastDesignHandle(design);
+  return AppletError::Ok;
+}
+
+void FgGxWrapper::setHandles(void* board, void* design) {
+  priv->boardHandle = board;
+  priv->designHandle = design;
+}
+
+std::int32_t FgGxWrapper::runtimeGetLastErrorNumber() {
+  if (priv->entries->Fg_getLastErrorNumber == nullptr || priv->runtimeHandle == nullptr)
+    return AppletError::NotAvailable;
+  return priv->entries->Fg_getLastErrorNumber(priv->runtimeHandle);
+}
+
+std::int32_t FgGxWrapper::runtimeGetParameterIdByName(const char* name) {
+  if (priv->Fg_getParameterIdByName == nullptr || priv->runtimeHandle == nullptr) return 0;
+  return priv->Fg_getParameterIdByName(priv->runtimeHandle, name);
+}
+
+std::int32_t FgGxWrapper::runtimeSetParameterWithType(std::int32_t id, const void* value, std::uint32_t dma,
+                                                      std::int32_t type) {
+  if (priv->entries->Fg_setParameterWithType == nullptr || priv->runtimeHandle == nullptr)
+    return AppletError::NotAvailable;
+  return priv->entries->Fg_setParameterWithType(priv->runtimeHandle, id, value, dma, type);
+}
+
+std::int32_t FgGxWrapper::runtimeGetParameterWithType(std::int32_t id, void* value, std::uint32_t dma,
+                                                      std::int32_t type) {
+  if (priv->entries->Fg_getParameterWithType == nullptr || priv->runtimeHandle == nullptr)
+    return AppletError::NotAvailable;
+  return priv->entries->Fg_getParameterWithType(priv->runtimeHandle, id, value, dma, type);
+}
+
+std::int32_t FgGxWrapper::runtimeSetParameter(std::int32_t id, const void* value, std::uint32_t dma) {
+  if (priv->entries->Fg_setParameter == nullptr || priv->runtimeHandle == nullptr)
+    return AppletError::NotAvailable;
+  return priv->entries->Fg_setParameter(priv->runtimeHandle, id, value, dma);
+}
+
+std::int32_t FgGxWrapper::runtimeGetParameter(std::int32_t id, void* value, std::uint32_t dma) {
+  if (priv->entries->Fg_getParameter == nullptr || priv->runtimeHandle == nullptr)
+    return AppletError::NotAvailable;
+  return priv->entries->Fg_getParameter(priv->runtimeHandle, id, value, dma);
+}
+
+ParameterInfoNode* FgGxWrapper::runtimeGetParameterInfo() {
+  if (priv->entries->Fg_getParameterInfo == nullptr || priv->runtimeHandle == nullptr) return nullptr;
+  return priv->entries->Fg_getParameterInfo(priv->runtimeHandle, 0);
+}
+
+namespace {
+
+// The design knows at most this many events; event i has the mask 1 << i.
+constexpr std::int32_t maximumEventCount = 64;
+
+const HapEventRecord* eventRecord(void* design, std::int32_t index) {
+  return static_cast<const HapEventRecord*>(hapGetEventRecord(design, index));
+}
+
+}  // namespace
+
+std::uint64_t FgGxWrapper::getEventMask(const char* name) {
+  if (name == nullptr) return 0;
+  for (std::int32_t i = 0; i < maximumEventCount; ++i) {
+    const HapEventRecord* record = eventRecord(getDesignHandle(), i);
+    if (record != nullptr && record->name != nullptr && std::strcmp(record->name, name) == 0)
+      return std::uint64_t{1} << i;
+  }
+  return 0;
+}
+
+const char* FgGxWrapper::getEventName(std::uint64_t mask) {
+  for (std::int32_t i = 0; i < maximumEventCount; ++i) {
+    const HapEventRecord* record = eventRecord(getDesignHandle(), i);
+    if (record != nullptr && (std::uint64_t{1} << i) == mask) return record->name;
+  }
+  return nullptr;
+}
+
+// Configuration files and the XML description are not offered yet; the result is recorded like any other.
+std::int32_t FgGxWrapper::saveConfig(void*, const char*) { return setLastError(AppletError::NotSupported); }
+std::int32_t FgGxWrapper::loadConfig(void*, const char*) { return setLastError(AppletError::NotSupported); }
+std::int32_t FgGxWrapper::getParameterInfoXML(void*, std::int32_t, char*, std::uint64_t*) {
+  return setLastError(AppletError::NotSupported);
+}
+
+// Shading is not supported by any applet; the operations ignore their arguments.
+void* FgGxWrapper::allocShading() { return nullptr; }
+std::int32_t FgGxWrapper::freeShading() { return AppletError::NotSupported; }
+std::int32_t FgGxWrapper::setSubValueLine() { return AppletError::NotSupported; }
+std::int32_t FgGxWrapper::setMultValueLine() { return AppletError::NotSupported; }
+std::int32_t FgGxWrapper::setFixedPatternNoiseLine() { return AppletError::NotSupported; }
+std::int32_t FgGxWrapper::getMaxLine() { return AppletError::NotSupported; }
+std::int32_t FgGxWrapper::getAccess() { return AppletError::NotSupported; }
+std::int32_t FgGxWrapper::freeAccess() { return AppletError::NotSupported; }
+std::int32_t FgGxWrapper::writeActLine() { return AppletError::NotSupported; }
+
+}  // namespace velq

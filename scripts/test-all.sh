@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and tests every flavour: native, native with AddressSanitizer and UndefinedBehaviorSanitizer,
+# Windows x64 under Wine; then runs the fuzz targets for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="${JOBS:-2}"
+fuzz_seconds="${FUZZ_SECONDS:-30}"
+
+for flavour in native asan windows; do
+  echo "=== $flavour"
+  cmake --preset "$flavour" >/dev/null
+  cmake --build --preset "$flavour" -j "$jobs"
+  ctest --preset "$flavour"
+done
+
+echo "=== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+bash fuzz/run.sh build/fuzz "$fuzz_seconds"

@@ -1,0 +1,6 @@
+// A tiny library that the platform tests load at run time.
+#include "platform/Export.h"
+
+VELQ_EXTERN_C_EXPORT int probeAnswer() {
+  return 42;
+}

@@ -1,0 +1,100 @@
+// Resolution of a command's parameter name and the value form of its description record.
+#include "tools/ParameterTarget.h"
+
+#include <charconv>
+#include <set>
+#include <vector>
+
+namespace velq::host {
+namespace {
+
+constexpr std::int32_t invalidParameter = -2070;
+constexpr std::int32_t describedPorts = 4;
+
+template <typename Number>
+std::optional<Number> parseNumber(const std::string& text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return number;
+}
+
+ValueForm formOf(ParameterInfoType type) {
+  switch (type) {
+    case ParameterInfoType::UInt32:
+    case ParameterInfoType::Enumeration:
+      return ValueForm::Unsigned32;
+    case ParameterInfoType::UInt64:
+      return ValueForm::Unsigned64;
+    case ParameterInfoType::Int64:
+      return ValueForm::Signed64;
+    case ParameterInfoType::Double:
+      return ValueForm::Double;
+    case ParameterInfoType::String:
+      return ValueForm::Text;
+    default:
+      return ValueForm::Signed32;
+  }
+}
+
+// Walks the port's description tree (every top-level group and everything below) for the
+// record of the id; a malformed tree cannot make the walk loop.
+const ParameterInfoNode* findRecord(const ParameterInfoNode* root, std::int32_t id) {
+  std::set<const ParameterInfoNode*> visited;
+  std::vector<const ParameterInfoNode*> pending;
+  for (const ParameterInfoNode* group = root; group != nullptr && visited.insert(group).second; group = group->previous)
+    pending.push_back(group);
+  visited.clear();
+  while (!pending.empty()) {
+    const ParameterInfoNode* node = pending.back();
+    pending.pop_back();
+    if (node == nullptr || !visited.insert(node).second) continue;
+    if (node->type != ParameterInfoType::Group) {
+      if (node->id == id) return node;
+      continue;
+    }
+    for (std::int32_t i = 0; i < node->group.childCount; ++i) pending.push_back(node->group.children[i]);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::int32_t typeCodeOf(ValueForm form) {
+  switch (form) {
+    case ValueForm::Signed64:
+      return 3;
+    case ValueForm::Unsigned64:
+      return 4;
+    case ValueForm::Double:
+      return 5;
+    default:
+      return 2;
+  }
+}
+
+TargetResolution resolveTarget(const AppletExports& exports, Slot slot, const std::string& text) {
+  const auto at = text.find('@');
+  const std::string name = text.substr(0, at);
+  std::uint32_t dma = 0;
+  if (at != std::string::npos) {
+    const auto parsed = parseNumber<std::uint32_t>(text.substr(at + 1));
+    if (!parsed) return {std::nullopt, invalidParameter};
+    dma = *parsed;
+  }
+  std::int32_t id = 0;
+  if (const auto numeric = parseNumber<std::int32_t>(name)) {
+    id = *numeric;
+  } else {
+    id = exports.Fg_getParameterIdByName(slot, name.c_str());
+    if (id == invalidParameter) return {std::nullopt, invalidParameter};
+  }
+  ParameterTarget target{name + "@" + std::to_string(dma), id, dma, ValueForm::Signed32};
+  if (dma < describedPorts) {
+    const ParameterInfoNode* record = findRecord(exports.Fg_getParameterInfo(slot, static_cast<std::int32_t>(dma)), id);
+    if (record != nullptr) target.form = formOf(record->type);
+  }
+  return {target, 0};
+}
+
+}  // namespace velq::host
