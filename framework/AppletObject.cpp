@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "framework/AppletError.h"
+#include "framework/Switch.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Environment.h"
 #include "framework/templates/CriticalSectionGuard.h"
 #include "sim/bitrun/bitrun.h"
 #include "sim/velq_hw/velq_hw.h"
@@ -13,11 +16,28 @@ namespace velq {
 namespace {
 
 constexpr std::int32_t widestNarrowRegister = 32;
+constexpr const char* directRegisterAccessVariable = "VELQ_ENABLE_DRA";
+constexpr const char* settingsFileName = "inspect.conf";
 
 }  // namespace
 
 AppletObject::AppletObject(EntryGeneration generation)
-    : settings(true, false), moduleName("none"), generation_(generation) {}
+    : settings(true, false), moduleName("none"), generation_(generation) {
+  directRegisterAccess = isSwitchedOn(os::environmentValue(directRegisterAccessVariable));
+  settings.setFlags(true, true);
+  loadSettingsBesideLibrary();
+}
+
+void AppletObject::loadSettingsBesideLibrary() {
+  const std::string path = os::modulePathOf(reinterpret_cast<const void*>(&isSwitchedOn));
+  const auto separator = path.find_last_of("/\\");
+  if (separator == std::string::npos || separator == 0) return;
+  const std::string fileName = path.substr(separator + 1);
+  const std::string baseName = fileName.substr(0, fileName.rfind('.'));
+  if (baseName.empty()) return;
+  moduleName = baseName;
+  settings.load(path.substr(0, separator + 1) + settingsFileName, true, true);
+}
 
 std::int32_t AppletObject::processChannelToDma(std::int32_t) {
   throw std::runtime_error("processChannelToDma() is not implemented.");

@@ -68,6 +68,9 @@ protected:
   ParameterRegistry registry_;
 
 private:
+  // Names the instance after its library file and reads inspect.conf from the library's folder;
+  // without a usable path the name stays "none" and the store empty.
+  void loadSettingsBesideLibrary();
   std::int32_t routeSet(std::int32_t id, const void* value, std::uint32_t dma, std::int32_t type);
   std::int32_t routeGet(std::int32_t id, void* value, std::uint32_t dma, std::int32_t type);
   std::int32_t writeBoardRegister(std::uint32_t address, const void* value);

@@ -15,6 +15,7 @@ seconds="$2"
 targets=(
   "design_image:"
   "design_description:$here/design_description.dict"
+  "inspect_conf:"
 )
 
 for entry in "${targets[@]}"; do

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# The main job: builds the native flavour and the applet libraries with the simulated board.
+# The main job: builds the native flavour, then runs the host program on TetraPlaneMono8 and the
+# simulated board: create an instance, read and write the runtime's timeout on two DMA indices,
+# free it. Extra arguments replace the default commands, e.g. scripts/run-host.sh count list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset native >/dev/null
 cmake --build --preset native -j "${JOBS:-2}"
-ls build/native/out
+if [ $# -eq 0 ]; then
+  # 2000600 is the runtime's own FG_TIMEOUT (runtime id 600) as the applet publishes it.
+  set -- count get 2000600@0 set 2000600@1=5000 get 2000600@1 lasterror
+fi
+exec build/native/out/applet-host TetraPlaneMono8 "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and tests every flavour: native, native with AddressSanitizer and UndefinedBehaviorSanitizer,
-# Windows x64 under Wine; then runs the fuzz targets for a bounded time.
+# Windows x64 under Wine; the concurrency tests under ThreadSanitizer; then the fuzz targets for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-2}"
@@ -12,6 +13,11 @@ for flavour in native asan windows; do
   cmake --build --preset "$flavour" -j "$jobs"
   ctest --preset "$flavour"
 done
+
+echo "=== tsan (concurrency)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target applet_concurrency_test TetraPlaneMono8 grabcore5
+ctest --preset tsan -R concurrency
 
 echo "=== fuzz"
 cmake --preset fuzz >/dev/null

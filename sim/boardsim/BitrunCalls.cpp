@@ -26,7 +26,8 @@ void* loadImage(World& world, Call& call, const std::uint8_t* image, std::size_t
     throw CallFailure{BOARDSIM_ERR_BAD_IMAGE, "malformed design image"};
   }
   void* handle = world.addDesign(std::move(*design));
-  call.name = world.findDesign(handle)->design().name;
+  // A file load keeps its file name in the log; a memory load names the design it found.
+  if (call.name.empty()) call.name = world.findDesign(handle)->design().name;
   return handle;
 }
 

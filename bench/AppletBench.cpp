@@ -1,0 +1,132 @@
+// What a host feels of an applet: a runtime parameter's get and set through the exports against
+// the simulated runtime's own entry, and instance creation and release.
+#include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
+#include "platform/DynamicLibrary.h"
+#include "sim/bitrun/bitrun.h"
+#include "sim/boardsim/boardsim.h"
+#include "sim/grabcore5/grabcore5.h"
+#include "tools/AppletLibrary.h"
+#include "TetraPlaneMono8DesignImage.h"
+
+namespace {
+
+constexpr std::int32_t timeoutId = 600;
+constexpr std::int32_t publishedTimeoutId = 2000000 + timeoutId;
+
+velq::host::AppletLibrary& applet() {
+  static velq::host::AppletLibrary library("TetraPlaneMono8");
+  return library;
+}
+
+// The runtime as the applet loads it, opened directly on the design.
+struct DirectRuntime {
+  DirectRuntime() {
+    library = velq::os::loadLibrary("grabcore5.dll");
+    init = reinterpret_cast<velq::grabcore5::InitHandle>(velq::os::findSymbol(library, "Fg_InitHandle"));
+    get = reinterpret_cast<velq::grabcore5::GetParameterWithType>(
+        velq::os::findSymbol(library, "Fg_getParameterWithType"));
+    set = reinterpret_cast<velq::grabcore5::SetParameterWithType>(
+        velq::os::findSymbol(library, "Fg_setParameterWithType"));
+    free = reinterpret_cast<velq::grabcore5::FreeGrabber>(velq::os::findSymbol(library, "Fg_FreeGrabber"));
+    board = boardsim_create_board();
+    design = hapLoadFromMemory(velq::TetraPlaneMono8::designImage, velq::TetraPlaneMono8::designImageSize, 1);
+    handle = init("TetraPlaneMono8.hap", board, design);
+  }
+  ~DirectRuntime() {
+    free(handle);
+    hapRelease(design);
+    boardsim_destroy_board(board);
+    velq::os::freeLibrary(library);
+  }
+
+  velq::os::ModuleHandle library;
+  velq::grabcore5::InitHandle init;
+  velq::grabcore5::GetParameterWithType get;
+  velq::grabcore5::SetParameterWithType set;
+  velq::grabcore5::FreeGrabber free;
+  void* board;
+  void* design;
+  void* handle;
+};
+
+// One applet instance on its own board.
+struct AppletInstance {
+  AppletInstance() : board(boardsim_create_board()) { instance = applet().exports().Std_entry(board, nullptr, 1); }
+  ~AppletInstance() {
+    applet().exports().Fg_FreeGrabber(&instance);
+    boardsim_destroy_board(board);
+  }
+  void* board;
+  velq::host::Instance instance;
+};
+
+void runtimeGetDirect(benchmark::State& state) {
+  boardsim_log_enable(0);
+  DirectRuntime runtime;
+  std::int32_t value = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(runtime.get(runtime.handle, timeoutId, &value, 0, 2));
+}
+BENCHMARK(runtimeGetDirect);
+
+void runtimeGetThroughApplet(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  std::int32_t value = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        applet().exports().Fg_getParameterWithType(&applet_.instance, publishedTimeoutId, &value, 0, 2));
+}
+BENCHMARK(runtimeGetThroughApplet);
+
+void runtimeSetDirect(benchmark::State& state) {
+  boardsim_log_enable(0);
+  DirectRuntime runtime;
+  const std::int32_t value = 5000;
+  for (auto _ : state) benchmark::DoNotOptimize(runtime.set(runtime.handle, timeoutId, &value, 0, 2));
+}
+BENCHMARK(runtimeSetDirect);
+
+void runtimeSetThroughApplet(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  const std::int32_t value = 5000;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        applet().exports().Fg_setParameterWithType(&applet_.instance, publishedTimeoutId, &value, 0, 2));
+}
+BENCHMARK(runtimeSetThroughApplet);
+
+// Baseline of instance creation: loading the design and opening and freeing the runtime on it.
+void runtimeOpenAndFree(benchmark::State& state) {
+  boardsim_log_enable(0);
+  DirectRuntime runtime;
+  for (auto _ : state) {
+    void* design = hapLoadFromMemory(velq::TetraPlaneMono8::designImage, velq::TetraPlaneMono8::designImageSize, 1);
+    void* handle = runtime.init("TetraPlaneMono8.hap", runtime.board, design);
+    runtime.free(handle);
+    hapRelease(design);
+  }
+}
+BENCHMARK(runtimeOpenAndFree);
+
+void stdEntryAndFreeGrabber(benchmark::State& state) {
+  boardsim_log_enable(0);
+  void* board = boardsim_create_board();
+  for (auto _ : state) {
+    velq::host::Instance instance = applet().exports().Std_entry(board, nullptr, 0);
+    applet().exports().Fg_FreeGrabber(&instance);
+  }
+  boardsim_destroy_board(board);
+}
+BENCHMARK(stdEntryAndFreeGrabber);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return velq::bench::runWithRatios(argc, argv,
+                                    {{"runtimeGetThroughApplet", "runtimeGetDirect"},
+                                     {"runtimeSetThroughApplet", "runtimeSetDirect"},
+                                     {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"}});
+}

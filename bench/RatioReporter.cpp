@@ -1,0 +1,36 @@
+// Ratios of benchmark cases against their baselines.
+#include "bench/RatioReporter.h"
+
+#include <cstdio>
+
+namespace velq::bench {
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
+      nanosecondsPerIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+}
+
+void RatioReporter::Finalize() {
+  ConsoleReporter::Finalize();
+  std::printf("\nratio against the baseline of the same run:\n");
+  for (const auto& [measured, baseline] : pairs_) {
+    const auto m = nanosecondsPerIteration_.find(measured);
+    const auto b = nanosecondsPerIteration_.find(baseline);
+    if (m == nanosecondsPerIteration_.end() || b == nanosecondsPerIteration_.end() || b->second <= 0) continue;
+    std::printf("  %-40s %6.2f x %s\n", measured.c_str(), m->second / b->second, baseline.c_str());
+  }
+}
+
+int runWithRatios(int argc, char** argv, RatioPairs pairs) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter(std::move(pairs));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace velq::bench

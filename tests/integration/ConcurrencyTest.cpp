@@ -1,0 +1,81 @@
+// Parameter sets and gets from many threads, on one instance and on separate instances: every
+// write is read back and none is lost.
+#include <thread>
+#include <vector>
+
+#include "tests/integration/AppletSession.h"
+
+namespace velq::testing {
+namespace {
+
+constexpr int threadCount = 8;
+constexpr std::uint32_t iterations = 2000;
+// Board registers of the design, one per thread (the camera simulator's registers).
+constexpr std::uint32_t firstRegister = 0x1000;
+constexpr std::uint32_t registerStride = 4;
+
+class ConcurrencyTest : public AppletTest {
+protected:
+  ConcurrencyTest() { boardsim_log_enable(0); }
+  ScopedEnvironment directAccess_{"VELQ_ENABLE_DRA", "yes"};
+};
+
+// Writes and reads back one register many times; answers the number of mismatches.
+int hammerRegister(const host::AppletExports& applet, host::Slot slot, std::uint32_t address, std::uint32_t tag) {
+  int mismatches = 0;
+  const auto id = static_cast<std::int32_t>(1000000 + address);
+  for (std::uint32_t i = 0; i < iterations; ++i) {
+    const std::uint32_t written = (tag << 24) | i;
+    std::uint32_t read = 0;
+    std::int32_t timeout = 0;
+    if (applet.Fg_setParameterWithType(slot, id, &written, 0, 2) != 0) ++mismatches;
+    if (applet.Fg_getParameterWithType(slot, id, &read, 0, 2) != 0 || read != written) ++mismatches;
+    if (applet.Fg_getParameterWithType(slot, 2000600, &timeout, tag % 4, 2) != 0) ++mismatches;
+  }
+  return mismatches;
+}
+
+TEST_F(ConcurrencyTest, ThreadsSharingOneInstanceLoseNoUpdate) {
+  ASSERT_NE(create(), nullptr);
+  std::vector<int> mismatches(threadCount, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; ++t) {
+    threads.emplace_back([&, t] {
+      const auto tag = static_cast<std::uint32_t>(t);
+      mismatches[static_cast<std::size_t>(t)] =
+          hammerRegister(applet(), slot(), firstRegister + registerStride * tag, tag);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < threadCount; ++t) {
+    EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
+    std::uint64_t last = 0;
+    boardsim_read_register(board_, firstRegister + registerStride * static_cast<std::uint32_t>(t), &last);
+    EXPECT_EQ(last, (static_cast<std::uint64_t>(t) << 24) | (iterations - 1)) << "thread " << t;
+  }
+}
+
+TEST_F(ConcurrencyTest, ThreadsWithTheirOwnInstancesDoNotInterfere) {
+  std::vector<int> mismatches(threadCount, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; ++t) {
+    threads.emplace_back([&, t] {
+      void* board = boardsim_create_board();
+      std::int32_t error = 0;
+      host::Instance instance = applet().Std_entry(board, &error, 1);
+      if (instance == nullptr) {
+        mismatches[static_cast<std::size_t>(t)] = -1;
+        return;
+      }
+      mismatches[static_cast<std::size_t>(t)] =
+          hammerRegister(applet(), &instance, firstRegister, static_cast<std::uint32_t>(t));
+      applet().Fg_FreeGrabber(&instance);
+      boardsim_destroy_board(board);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < threadCount; ++t) EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
+}
+
+}  // namespace
+}  // namespace velq::testing
