@@ -1,0 +1,24 @@
+// Uniquely named temporary files, and the coefficient file made in the user's temporary folder.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace velq {
+
+// The six characters before the last suffixLength characters of pathTemplate must be "XXXXXX";
+// they are replaced by letters and digits until a file of that name can be created exclusively,
+// for reading and writing by its owner. Answers the open descriptor. A template that is null,
+// too short or lacks the six X answers -1 and stays as it was; when no name can be created after
+// 32767 attempts the answer is -1 and the template's first character is set to zero.
+int makeTempFile(char* pathTemplate, std::size_t suffixLength);
+
+// Creates an empty, closed "coef-XXXXXX.tiff" (the X replaced) in the user's temporary folder and
+// answers its path, or null when the folder's path has 243 characters or more or no file could
+// be created.
+std::unique_ptr<char[]> createCoefficientTempFile();
+
+// Deletes the file and frees its path; a null path does nothing.
+void removeTempFile(std::unique_ptr<char[]> path);
+
+}  // namespace velq

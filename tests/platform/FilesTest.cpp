@@ -1,0 +1,168 @@
+// The tick count, the temporary folder and exclusive creation, closing and deletion of files.
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velq::os::closeFile;
+using velq::os::createFileExclusive;
+using velq::os::deleteFile;
+using velq::os::environmentValue;
+using velq::os::setEnvironmentValue;
+using velq::os::temporaryDirectory;
+using velq::os::unsetEnvironmentValue;
+
+const char separator = static_cast<char>(fs::path::preferred_separator);
+
+bool endsWithSeparator(const std::string& path) {
+  return !path.empty() && (path.back() == '/' || path.back() == '\\');
+}
+
+TEST(TickCountMilliseconds, AdvancesByTheSleptTime) {
+  const std::uint32_t start = velq::os::tickCountMilliseconds();
+  velq::os::sleepMilliseconds(100);
+  // Unsigned subtraction stays right across the wrap-around; Windows ticks are ~16 ms coarse.
+  const std::uint32_t elapsed = velq::os::tickCountMilliseconds() - start;
+  EXPECT_GE(elapsed, 80U);
+  EXPECT_LT(elapsed, 60'000U);
+}
+
+// Windows takes the folder from TMP, POSIX systems from TMPDIR; setting both serves either.
+class TemporaryDirectory : public testing::Test {
+protected:
+  void SetUp() override {
+    savedTmp = environmentValue("TMP");
+    savedTmpdir = environmentValue("TMPDIR");
+    // Taken before the test changes the variables that this answer depends on.
+    folder = (fs::path(testing::TempDir()) / "velq_files_test").string();
+  }
+  void TearDown() override {
+    restore("TMP", savedTmp);
+    restore("TMPDIR", savedTmpdir);
+  }
+
+  static void setBoth(const std::string& value) {
+    ASSERT_TRUE(setEnvironmentValue("TMP", value.c_str()));
+    ASSERT_TRUE(setEnvironmentValue("TMPDIR", value.c_str()));
+  }
+
+  // An absolute folder path in the form of this system; it need not exist.
+  std::string folder;
+
+private:
+  static void restore(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+      setEnvironmentValue(name, value->c_str());
+    } else {
+      unsetEnvironmentValue(name);
+    }
+  }
+
+  std::optional<std::string> savedTmp;
+  std::optional<std::string> savedTmpdir;
+};
+
+TEST_F(TemporaryDirectory, IsTheConfiguredFolderWithATrailingSeparator) {
+  setBoth(folder);
+  EXPECT_EQ(temporaryDirectory(), folder + separator);
+}
+
+TEST_F(TemporaryDirectory, KeepsASeparatorThatIsAlreadyThere) {
+  setBoth(folder + separator);
+  EXPECT_EQ(temporaryDirectory(), folder + separator);
+}
+
+TEST_F(TemporaryDirectory, FallsBackToAnExistingFolderWhenUnsetOrEmpty) {
+  const auto expectUsableFolder = [](const std::string& directory) {
+    EXPECT_TRUE(endsWithSeparator(directory)) << directory;
+    EXPECT_TRUE(fs::is_directory(directory)) << directory;
+  };
+  ASSERT_TRUE(unsetEnvironmentValue("TMP"));
+  ASSERT_TRUE(unsetEnvironmentValue("TMPDIR"));
+  expectUsableFolder(temporaryDirectory());
+  setBoth("");
+  expectUsableFolder(temporaryDirectory());
+}
+
+class ExclusiveFile : public testing::Test {
+protected:
+  void SetUp() override { fs::remove(path, ignored); }
+  void TearDown() override { fs::remove(path, ignored); }
+
+  const std::string path = testing::TempDir() + "velq_files_test_exclusive.bin";
+  std::error_code ignored;
+};
+
+TEST_F(ExclusiveFile, CreatesANewFileOpenForReadingAndWriting) {
+  const int descriptor = createFileExclusive(path.c_str());
+  ASSERT_GE(descriptor, 0);
+  // The stream takes the descriptor over; "r+" works only on a descriptor open both ways.
+  std::FILE* stream = fdopen(descriptor, "r+b");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_GE(std::fputs("coefficients", stream), 0);
+  std::rewind(stream);
+  char readBack[16] = {};
+  EXPECT_EQ(std::fread(readBack, 1, sizeof readBack, stream), 12U);
+  EXPECT_STREQ(readBack, "coefficients");
+  EXPECT_EQ(std::fclose(stream), 0);
+}
+
+TEST_F(ExclusiveFile, RefusesAnExistingFileAndLeavesItUntouched) {
+  const int first = createFileExclusive(path.c_str());
+  ASSERT_GE(first, 0);
+  std::FILE* stream = fdopen(first, "r+b");
+  ASSERT_NE(stream, nullptr);
+  std::fputs("kept", stream);
+  ASSERT_EQ(std::fclose(stream), 0);
+
+  EXPECT_EQ(createFileExclusive(path.c_str()), -1);
+  EXPECT_EQ(fs::file_size(path), 4U);
+}
+
+TEST_F(ExclusiveFile, GrantsTheOwnerReadingAndWritingOnly) {
+  const int descriptor = createFileExclusive(path.c_str());
+  ASSERT_GE(descriptor, 0);
+  EXPECT_TRUE(closeFile(descriptor));
+  // What this system shows for a file set to owner read and write: exactly 0600 on POSIX
+  // systems, a file that is not read-only on Windows.
+  const std::string reference = path + ".reference";
+  std::ofstream{reference}.close();
+  fs::permissions(reference, fs::perms::owner_read | fs::perms::owner_write,
+                  fs::perm_options::replace);
+  const fs::perms expected = fs::status(reference).permissions();
+  fs::remove(reference, ignored);
+  EXPECT_EQ(fs::status(path).permissions(), expected);
+}
+
+TEST_F(ExclusiveFile, FailsInAMissingFolder) {
+  const std::string inMissingFolder = testing::TempDir() + "velq_no_such_folder/file.bin";
+  EXPECT_EQ(createFileExclusive(inMissingFolder.c_str()), -1);
+}
+
+TEST_F(ExclusiveFile, DeletesTheFileOnceAndThenReportsItMissing) {
+  const int descriptor = createFileExclusive(path.c_str());
+  ASSERT_GE(descriptor, 0);
+  EXPECT_TRUE(closeFile(descriptor));
+  EXPECT_TRUE(deleteFile(path.c_str()));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(deleteFile(path.c_str()));
+}
+
+TEST(Files, RefuseNullPathsAndNegativeDescriptors) {
+  EXPECT_EQ(createFileExclusive(nullptr), -1);
+  EXPECT_FALSE(closeFile(-1));
+  EXPECT_FALSE(deleteFile(nullptr));
+}
+
+}  // namespace
