@@ -111,6 +111,21 @@ void runtimeOpenAndFree(benchmark::State& state) {
 }
 BENCHMARK(runtimeOpenAndFree);
 
+// Baseline of the binding that instance creation does: as many bare name look-ups as the applet
+// binds (246 design parameters through the runtime, 32 board registers through bitrun).
+void bareRegisterLookups(benchmark::State& state) {
+  boardsim_log_enable(0);
+  DirectRuntime runtime;
+  auto idByName = reinterpret_cast<velq::grabcore5::GetParameterIdByName>(
+      velq::os::findSymbol(runtime.library, "Fg_getParameterIdByName"));
+  for (auto _ : state) {
+    for (int i = 0; i < 246; ++i)
+      benchmark::DoNotOptimize(idByName(runtime.handle, "Device1_Process3_Trigger_TriggerCam3_Downscale_Clear_Mode"));
+    for (int i = 0; i < 32; ++i) benchmark::DoNotOptimize(hapGetRegisterAddress(runtime.design, "CamGenRoll3"));
+  }
+}
+BENCHMARK(bareRegisterLookups);
+
 void stdEntryAndFreeGrabber(benchmark::State& state) {
   boardsim_log_enable(0);
   void* board = boardsim_create_board();
@@ -128,5 +143,6 @@ int main(int argc, char** argv) {
   return velq::bench::runWithRatios(argc, argv,
                                     {{"runtimeGetThroughApplet", "runtimeGetDirect"},
                                      {"runtimeSetThroughApplet", "runtimeSetDirect"},
-                                     {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"}});
+                                     {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"},
+                                     {"stdEntryAndFreeGrabber", "bareRegisterLookups"}});
 }

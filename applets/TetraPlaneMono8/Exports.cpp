@@ -1,5 +1,6 @@
 // The two exports that are TetraPlaneMono8's own: instance creation and the information records.
 #include "TetraPlaneMono8DesignImage.h"
+#include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 #include "framework/StdEntry.h"
 #include "platform/Export.h"
@@ -7,11 +8,11 @@
 namespace {
 
 const velq::AppletStartup startup{
-    .designImageName = "TetraPlaneMono8.hap",
+    .designImageName = velq::TetraPlaneMono8::profile.designImageName,
     .designImage = velq::TetraPlaneMono8::designImage,
     .designImageSize = velq::TetraPlaneMono8::designImageSize,
     .generation = velq::EntryGeneration::Current,
-    .hasTriggerSystem = true,
+    .hasTriggerSystem = velq::TetraPlaneMono8::profile.pulseFormGeneratorCount != 0,
 };
 
 }  // namespace

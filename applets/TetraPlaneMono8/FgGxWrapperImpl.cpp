@@ -1,7 +1,10 @@
-// The TetraPlaneMono8 applet object. Its parameter table is still empty: every applet id and DMA
-// index is one it does not have.
+// The TetraPlaneMono8 applet object. Its switches serve no parameter yet: every applet id is one it
+// does not have.
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 
+#include "applets/TetraPlaneMono8/AppletProfile.h"
+#include "applets/common/DesignRegisterBinding.h"
+#include "applets/common/ParameterRegistration.h"
 #include "framework/AppletError.h"
 
 namespace velq::TetraPlaneMono8 {
@@ -11,7 +14,7 @@ FgGxWrapperImpl::FgGxWrapperImpl() : AppletObject(EntryGeneration::Current) {}
 bool FgGxWrapperImpl::loadParameterValues(Fg_ConfigFileParser&) { return false; }
 void FgGxWrapperImpl::saveParameterValues(Fg_ConfigFileParser&) {}
 void FgGxWrapperImpl::buildParameterInfo() {}
-const char* FgGxWrapperImpl::getTypeName() { return "TetraPlaneMono8"; }
+const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
 void FgGxWrapperImpl::setParameterById(std::int32_t, const void*, std::int32_t dma, std::int32_t) {
   portOfDma(dma);
@@ -23,9 +26,19 @@ void FgGxWrapperImpl::getParameterById(std::int32_t, void*, std::int32_t dma, st
   throw int{AppletError::InvalidParameter};
 }
 
-void FgGxWrapperImpl::registerParameters() {}
-void FgGxWrapperImpl::bindDesignRegisters() {}
+// The design- and runtime-bound names only add "DRA_" and "DGXA_" keys and indices after the
+// table's, so entering them after the table leaves the same maps as interleaving the steps.
+void FgGxWrapperImpl::registerParameters() {
+  registerParameterTable(registry_, profile);
+  registerDesignAndRuntimeNames();
+}
+
+void FgGxWrapperImpl::bindDesignRegisters() { velq::bindDesignRegisters(*this, registerMap); }
 void FgGxWrapperImpl::initTriggerOutputs() {}
 void FgGxWrapperImpl::applyDefaultParameters() {}
+
+const char* FgGxWrapperImpl::getDesignImageName() const { return profile.designImageName; }
+std::uint32_t FgGxWrapperImpl::getAppletVersion() const { return profile.appletVersion; }
+std::uint32_t FgGxWrapperImpl::getAppletRevision() const { return profile.appletRevision; }
 
 }  // namespace velq::TetraPlaneMono8

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "applets/TetraPlaneMono8/DesignRegisterList.h"
+#include "applets/common/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 
 namespace velq::TetraPlaneMono8 {
@@ -23,6 +25,21 @@ public:
   void bindDesignRegisters() override;
   void initTriggerOutputs() override;
   void applyDefaultParameters() override;
+
+  // Constants of the applet that the framework offers though nothing asks for them.
+  const char* getDesignImageName() const;
+  std::uint32_t getAppletVersion() const;
+  std::uint32_t getAppletRevision() const;
+  std::int32_t getAppletId() const { return 0; }
+
+  const DesignRegisterMap& designRegisterMap() const { return registerMap; }
+
+private:
+  DesignRegisterMap registerMap{designRegisterTable};
+
+  // The names tied to the loaded design and the runtime (direct register access, published runtime
+  // parameters) and the design's events; not registered yet.
+  void registerDesignAndRuntimeNames() {}
 };
 
 }  // namespace velq::TetraPlaneMono8

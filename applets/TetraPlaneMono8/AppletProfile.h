@@ -1,0 +1,10 @@
+// TetraPlaneMono8's profile: the constants and tables the shared engine reads for this applet.
+#pragma once
+
+#include "applets/common/AppletProfile.h"
+
+namespace velq::TetraPlaneMono8 {
+
+extern const AppletProfile profile;
+
+}  // namespace velq::TetraPlaneMono8

@@ -1,0 +1,98 @@
+// The constants and tables in which one applet differs from the others, read by the shared engine.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velq {
+
+// One value of an enumeration parameter. The symbol may be null.
+struct EnumEntry {
+  const char* displayName;
+  std::int32_t value;
+  const char* symbol;
+};
+
+// A trigger-output source value with what the output multiplexer and its inverter are set to.
+struct TriggerOutputSource {
+  EnumEntry entry;
+  std::uint32_t select;
+  std::uint32_t invert;
+};
+
+// The camera simulator's register width is pixels times 2 * numerator / denominator, the bytes per
+// pixel of the camera format.
+struct GeneratorByteFactor {
+  std::int32_t cameraFormat;
+  std::uint32_t numerator;
+  std::uint32_t denominator;
+};
+
+// One parameter of the applet; the row's position in the table is the parameter's index. Further
+// columns join here with defaults, so a table row names only what it sets.
+struct ParameterRow {
+  std::int32_t id;
+  const char* name;
+  const char* description;
+};
+
+struct EventAlias {
+  const char* alias;
+  const char* designEvent;
+};
+
+// The aliases of every camera, written once for camera 0. In both columns each camera token stands
+// for the camera: a token ending in '0' takes the camera's digit in place of that '0', one ending in
+// 'A' the camera's port letter in place of that 'A'. Rows without a token are the same for every camera.
+struct EventAliasTable {
+  std::span<const EventAlias> cameraZeroRows;
+  std::span<const std::string_view> cameraTokens;
+};
+
+struct AppletProfile {
+  const char* appletName;
+  const char* designImageName;  // appletName followed by ".hap"
+  std::uint32_t cameraCount;
+  std::uint32_t maxImageWidth;  // bound of width plus x offset
+  std::uint32_t minImageWidth;
+  std::uint32_t imageWidthStep;  // width and x offset are multiples of it
+  std::uint32_t maxImageHeight;  // bound of height plus y offset
+  std::uint32_t minImageHeight;
+  std::uint32_t lutEntries;  // per lookup table; 0 without one
+  std::uint32_t lutInBits;
+  std::uint32_t lutOutBits;
+  std::uint32_t pixelDepth;
+  double processingGainMax;
+  std::span<const EnumEntry> cameraFormats;
+  std::span<const EnumEntry> outputFormats;
+  std::span<const GeneratorByteFactor> generatorByteFactors;  // empty without a camera simulator
+  std::span<const TriggerOutputSource> triggerOutputSources;  // empty without a trigger unit
+  std::uint32_t pulseFormGeneratorCount;                       // per camera port; 0 without a trigger unit
+  std::uint32_t appletVersion;
+  std::uint32_t appletRevision;
+  std::span<const ParameterRow> parameterTable;
+  EventAliasTable eventAliases;
+};
+
+// Row `row` of the alias table as it reads for camera `camera`.
+struct CameraEventAlias {
+  std::string alias;
+  std::string designEvent;
+};
+CameraEventAlias cameraEventAlias(const EventAliasTable& table, std::size_t row, std::uint32_t camera);
+
+// True when no two rows share an id or a name; meant for a static_assert beside each table.
+consteval bool hasUniqueIdsAndNames(std::span<const ParameterRow> table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    for (std::size_t j = i + 1; j < table.size(); ++j) {
+      if (table[i].id == table[j].id) return false;
+      if (std::string_view(table[i].name) == table[j].name) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace velq

@@ -1,0 +1,95 @@
+// The roles of the design registers that the shared per-camera code reaches: a register is a role
+// and a camera index, never a design name. Each applet's binding list says which roles its design
+// has, for which cameras, and under which name.
+#pragma once
+
+#include <cstdint>
+
+namespace velq {
+
+// Camera ports of the largest applet; camera indices are below this.
+inline constexpr std::uint32_t maxCameras = 4;
+
+enum class DesignRegisterRole : std::uint16_t {
+  // Camera path (process k of the design).
+  LookupTableContent,
+  CamPixelFormat,
+  BufferXLength,
+  BufferYLength,
+  BufferXOffset,
+  BufferYOffset,
+  BufferFillLevel,
+  BufferOverflow,
+  MedianOff,
+  // Trigger unit: start, stop and mode transitions.
+  TriggerOutputSelect0,
+  TriggerOutputSelect1,
+  TriggerModeSelectExternal,
+  PulseFormGeneratorsEnable,
+  MissingFrameResetMissing,
+  PulseFormGenerator0ClearDownscale,
+  PulseFormGenerator1ClearDownscale,
+  GeneratorsClearQueuePulse,
+  GeneratorsEnableQueue,
+  DownscaleClear,
+  GeneratorsClearDownscale,
+  SynchronizeSlaveMode,
+  // Trigger unit: rate, queue and monitoring.
+  GeneratorMinimumPeriod,
+  ReadQueueStatus,
+  ClearOverride,
+  TriggerInputDebounce,
+  TriggerInputStatus,
+  // Trigger unit: input selection and statistics.
+  InputSelect,
+  InputPolarity,
+  InputDownscale,
+  InputDownscalePhase,
+  InputBypassSelect,
+  SoftwareTrigger,
+  GeneratorMaximumReached,
+  GeneratorQueueValue,
+  InputStatisticsReadPulses,
+  InputStatisticsClearPulses,
+  InputStatisticsReadPeriod,
+  InputStatisticsReadMax,
+  InputStatisticsReadMin,
+  InputStatisticsClearMinMax,
+  SequenceDownscale,
+  SequenceSelectedPulse,
+  QueueFullValue,
+  QueueEnabled,
+  HysteresisOnLevel,
+  HysteresisOffLevel,
+  // Trigger unit: pulse-form generators.
+  PulseFormGenerator0Downscale,
+  PulseFormGenerator0DownscalePhase,
+  PulseFormGenerator0Delay,
+  PulseFormGenerator0Width,
+  PulseFormGenerator1Downscale,
+  PulseFormGenerator1DownscalePhase,
+  PulseFormGenerator1Delay,
+  PulseFormGenerator1Width,
+  // Trigger unit: camera trigger and outputs.
+  TriggerCameraSelect,
+  TriggerCameraPolarity,
+  ActionCommandPendingCount,
+  TriggerOutputSelect0Polarity,
+  TriggerOutputSelect1Polarity,
+  OutputStatisticsSelect,
+  OutputStatisticsReadPulses,
+  OutputStatisticsClearPulses,
+  MissingFrameClear,
+  OutputEventSelect,
+  // Board registers of the camera simulator.
+  CamGenEnable,
+  CamGenStart,
+  CamGenWidth,
+  CamGenLineWidth,
+  CamGenHeight,
+  CamGenActive,
+  CamGenPassive,
+  CamGenRoll,
+};
+
+}  // namespace velq
