@@ -9,6 +9,8 @@
 
 namespace velq::TetraPlaneMono8 {
 
+// The base decides direct register access and reads inspect.conf first; the members' initialisers then
+// preset the register cache and every camera block.
 FgGxWrapperImpl::FgGxWrapperImpl() : AppletObject(EntryGeneration::Current) {}
 
 bool FgGxWrapperImpl::loadParameterValues(Fg_ConfigFileParser&) { return false; }

@@ -1,8 +1,11 @@
 // The TetraPlaneMono8 applet object: four grayscale area-scan cameras on one design.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "applets/TetraPlaneMono8/CameraParameterBlock.h"
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
 #include "applets/common/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
@@ -11,6 +14,9 @@ namespace velq::TetraPlaneMono8 {
 
 class FgGxWrapperImpl final : public AppletObject {
 public:
+  // The profile's cameraCount; the profile is not a constant expression outside its own file.
+  static constexpr std::size_t cameraCount = 4;
+
   FgGxWrapperImpl();
 
   bool loadParameterValues(Fg_ConfigFileParser& parser) override;
@@ -33,9 +39,16 @@ public:
   std::int32_t getAppletId() const { return 0; }
 
   const DesignRegisterMap& designRegisterMap() const { return registerMap; }
+  const CameraParameterBlock& cameraBlock(std::int32_t port) const {
+    return cameraBlocks.at(static_cast<std::size_t>(port));
+  }
 
 private:
+  // Design-register writes of a constant 0 or 1 take these addresses as their value.
+  const std::int32_t zeroValue = 0;
+  const std::int32_t oneValue = 1;
   DesignRegisterMap registerMap{designRegisterTable};
+  std::array<CameraParameterBlock, cameraCount> cameraBlocks{};  // index = port
 
   // The names tied to the loaded design and the runtime (direct register access, published runtime
   // parameters) and the design's events; not registered yet.

@@ -1,0 +1,78 @@
+// The last accepted value of each parameter of one TetraPlaneMono8 camera port, at the values the
+// applet object starts every port with.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace velq::TetraPlaneMono8 {
+
+// The profile's lutEntries; the profile is not a constant expression outside its own file.
+inline constexpr std::size_t lutEntryCount = 256;
+
+// Each field caches the parameter named beside it. The integer presets are plain 32-bit values;
+// the fields hold them unsigned, as the setters take them.
+struct CameraParameterBlock {
+  std::uint32_t timeout = 1000000;        // FG_TIMEOUT
+  std::uint32_t gbeCamType = 0;           // FG_GBE_CAMTYPE, MONO8
+  std::uint32_t width = 1024;             // FG_WIDTH, pixels
+  std::uint32_t height = 1024;            // FG_HEIGHT, lines
+  std::uint32_t xOffset = 0;              // FG_XOFFSET, pixels
+  std::uint32_t yOffset = 0;              // FG_YOFFSET, lines
+  std::uint32_t format = 3;               // FG_FORMAT, FG_GRAY
+  std::uint32_t bitAlignment = 1;         // FG_BITALIGNMENT, FG_LEFT_ALIGNED
+  std::uint32_t genEnable = 0;            // FG_GEN_ENABLE
+  std::uint32_t genStart = 1;             // FG_GEN_START
+  std::uint32_t genWidth = 1024;          // FG_GEN_WIDTH, pixels
+  std::uint32_t genHeight = 1024;         // FG_GEN_HEIGHT, lines
+  std::uint32_t genLineGap = 4;           // FG_GEN_LINE_GAP, pixels
+  double genFreq = 40.0;                  // FG_GEN_FREQ, MHz
+  std::uint32_t genAccuracy = 25;         // FG_GEN_ACCURACY
+  std::uint32_t genRoll = 0;              // FG_GEN_ROLL
+  std::uint32_t median = 0;               // FG_MEDIAN
+  std::uint32_t lutType = 3;              // FG_LUT_TYPE
+  std::array<std::uint32_t, lutEntryCount> lut{};  // FG_LUT_VALUE, all 0
+  std::string lutCustomFile;              // FG_LUT_CUSTOM_FILE
+  std::string lutSaveFile;                // FG_LUT_SAVE_FILE
+  double processingOffset = 0.0;          // FG_PROCESSING_OFFSET
+  double processingGain = 1.0;            // FG_PROCESSING_GAIN
+  double processingGamma = 1.0;           // FG_PROCESSING_GAMMA
+  std::uint32_t processingInvert = 0;     // FG_PROCESSING_INVERT, FG_OFF
+  std::uint32_t areaTriggerMode = 1;      // FG_AREATRIGGERMODE, ATM_GENERATOR
+  std::uint32_t triggerState = 2;         // FG_TRIGGERSTATE, TS_SYNC_STOP
+  double triggerFramesPerSecond = 8.0;    // FG_TRIGGER_FRAMESPERSECOND, Hz
+  std::uint32_t triggerExceededPeriodLimitsClear = 1;  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
+  double triggerInDebounce = 1.0;         // FG_TRIGGERIN_DEBOUNCE, microseconds
+  std::uint32_t triggerInSrc = 0;         // FG_TRIGGERIN_SRC
+  std::uint32_t triggerInPolarity = 0;    // FG_TRIGGERIN_POLARITY
+  std::uint32_t triggerInDownscale = 1;   // FG_TRIGGERIN_DOWNSCALE
+  std::uint32_t triggerInDownscalePhase = 0;  // FG_TRIGGERIN_DOWNSCALE_PHASE
+  std::uint32_t triggerInBypassSrc = 0;   // FG_TRIGGERIN_BYPASS_SRC
+  std::uint32_t sendSoftwareTrigger = 1;  // FG_SENDSOFTWARETRIGGER, pulses of the last software trigger
+  std::uint32_t triggerInStatsPulseCountClear = 1;       // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
+  std::uint32_t triggerInStatsMinMaxFrequencyClear = 1;  // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+  std::uint32_t triggerMultiplyPulses = 1;               // FG_TRIGGER_MULTIPLY_PULSES
+  std::uint32_t triggerQueueMode = 0;                    // FG_TRIGGERQUEUE_MODE
+  std::uint32_t triggerQueueFillLevelEventOnThreshold = 2047;  // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD
+  std::uint32_t triggerQueueFillLevelEventOffThreshold = 2;    // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
+  std::uint32_t triggerPulseFormGen0Downscale = 1;       // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE
+  std::uint32_t triggerPulseFormGen0DownscalePhase = 0;  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE
+  double triggerPulseFormGen0Delay = 0.0;                // FG_TRIGGER_PULSEFORMGEN0_DELAY, microseconds
+  double triggerPulseFormGen0Width = 4000.0;             // FG_TRIGGER_PULSEFORMGEN0_WIDTH, microseconds
+  std::uint32_t triggerPulseFormGen1Downscale = 1;       // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE
+  std::uint32_t triggerPulseFormGen1DownscalePhase = 0;  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
+  double triggerPulseFormGen1Delay = 0.0;                // FG_TRIGGER_PULSEFORMGEN1_DELAY, microseconds
+  double triggerPulseFormGen1Width = 4.0;  // FG_TRIGGER_PULSEFORMGEN1_WIDTH, microseconds; not generator 0's 4000
+  std::uint32_t cameraActionCommandSource = 0;           // FG_CAMERA_ACTION_COMMAND_SOURCE
+  std::uint32_t triggerOutSelect0 = 6;                   // FG_TRIGGEROUT_SELECT0
+  std::uint32_t triggerOutSelect1 = 7;                   // FG_TRIGGEROUT_SELECT1
+  std::uint32_t triggerOutStatsSource = 0;               // FG_TRIGGEROUT_STATS_SOURCE
+  std::uint32_t triggerOutStatsPulseCountClear = 1;      // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
+  std::uint32_t missingCameraFrameResponseClear = 1;     // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
+  std::uint32_t triggerOutputEventSelect = 0;            // FG_TRIGGER_OUTPUT_EVENT_SELECT
+  std::uint32_t digIoOutput = 3;                         // FG_DIGIO_OUTPUT
+};
+
+}  // namespace velq::TetraPlaneMono8
