@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "applets/TetraPlaneMono8/Dimensions.h"
 #include "applets/TetraPlaneMono8/ParameterTable.h"
 
 namespace velq::TetraPlaneMono8 {
@@ -84,13 +85,13 @@ constexpr std::array<std::string_view, 5> eventAliasCameraTokens{"CAM0", "Cam0",
 constexpr AppletProfile profile{
     .appletName = "TetraPlaneMono8",
     .designImageName = "TetraPlaneMono8.hap",
-    .cameraCount = 4,
+    .cameraCount = cameraCount,
     .maxImageWidth = 8192,
     .minImageWidth = 8,
     .imageWidthStep = 4,
     .maxImageHeight = 65535,
     .minImageHeight = 2,
-    .lutEntries = 256,
+    .lutEntries = lutEntryCount,
     .lutInBits = 8,
     .lutOutBits = 8,
     .pixelDepth = 8,

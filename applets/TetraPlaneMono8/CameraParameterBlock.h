@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace velq::TetraPlaneMono8 {
+#include "applets/TetraPlaneMono8/Dimensions.h"
 
-// The profile's lutEntries; the profile is not a constant expression outside its own file.
-inline constexpr std::size_t lutEntryCount = 256;
+namespace velq::TetraPlaneMono8 {
 
 // Each field caches the parameter named beside it. The integer presets are plain 32-bit values;
 // the fields hold them unsigned, as the setters take them.

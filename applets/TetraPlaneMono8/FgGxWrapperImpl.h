@@ -14,9 +14,6 @@ namespace velq::TetraPlaneMono8 {
 
 class FgGxWrapperImpl final : public AppletObject {
 public:
-  // The profile's cameraCount; the profile is not a constant expression outside its own file.
-  static constexpr std::size_t cameraCount = 4;
-
   FgGxWrapperImpl();
 
   bool loadParameterValues(Fg_ConfigFileParser& parser) override;

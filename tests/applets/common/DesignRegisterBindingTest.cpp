@@ -68,5 +68,15 @@ TEST_F(DesignRegisterBinding, NameMissingFromTheDesignStillCompletesAndKeepsTheL
   EXPECT_NE(map.parameterIds.at(map.parameterEntry(CamPixelFormat, 3)), 0U) << "the other names still bind";
 }
 
+TEST_F(DesignRegisterBinding, AFailedRuntimeLookupIsStoredUnchangedAndBindingGoesOn) {
+  boardsim_fault_add("Fg_getParameterIdByName", BOARDSIM_MATCH_NAME, 0, "Device1_Process1_Buffer_XLength", 0, -5);
+
+  bindDesignRegisters(applet, map);
+
+  EXPECT_EQ(logEntries().size(), 246U + 32U);
+  EXPECT_EQ(map.parameterIds.at(map.parameterEntry(BufferXLength, 1)), static_cast<std::uint32_t>(-5));
+  EXPECT_NE(map.parameterIds.at(map.parameterEntry(BufferXLength, 2)), 0U);
+}
+
 }  // namespace
 }  // namespace velq
