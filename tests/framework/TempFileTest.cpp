@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Environment.h"
+#include "tests/support/TemporaryFolderVariables.h"
 #include "platform/Files.h"
 
 namespace {
@@ -63,8 +64,6 @@ std::unique_ptr<char[]> exactCopy(std::string_view text) {
 class TempFileTest : public testing::Test {
 protected:
   void SetUp() override {
-    savedTmp = environmentValue("TMP");
-    savedTmpdir = environmentValue("TMPDIR");
     systemTemporaryDirectory = velq::os::temporaryDirectory();
     ASSERT_FALSE(systemTemporaryDirectory.empty());
     // Parameterised test names carry a '/'.
@@ -77,15 +76,12 @@ protected:
   }
 
   void TearDown() override {
-    restore("TMP", savedTmp);
-    restore("TMPDIR", savedTmpdir);
     std::error_code ignored;
     fs::remove_all(work, ignored);
   }
 
   static void useTemporaryDirectory(const std::string& directory) {
-    ASSERT_TRUE(setEnvironmentValue("TMP", directory.c_str()));
-    ASSERT_TRUE(setEnvironmentValue("TMPDIR", directory.c_str()));
+    velq::testing::TemporaryFolderVariables::set(directory);
   }
 
   // A folder inside the work folder whose path, with the trailing separator the temporary
@@ -110,16 +106,7 @@ protected:
   std::string work;
 
 private:
-  static void restore(const char* name, const std::optional<std::string>& value) {
-    if (value) {
-      setEnvironmentValue(name, value->c_str());
-    } else {
-      unsetEnvironmentValue(name);
-    }
-  }
-
-  std::optional<std::string> savedTmp;
-  std::optional<std::string> savedTmpdir;
+  velq::testing::TemporaryFolderVariables temporaryFolderVariables;
 };
 
 struct RefusedTemplate {

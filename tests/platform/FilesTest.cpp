@@ -11,6 +11,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Environment.h"
+#include "tests/support/TemporaryFolderVariables.h"
 
 namespace {
 
@@ -42,35 +43,16 @@ TEST(TickCountMilliseconds, AdvancesByTheSleptTime) {
 class TemporaryDirectory : public testing::Test {
 protected:
   void SetUp() override {
-    savedTmp = environmentValue("TMP");
-    savedTmpdir = environmentValue("TMPDIR");
     // Taken before the test changes the variables that this answer depends on.
     folder = (fs::path(testing::TempDir()) / "velq_files_test").string();
   }
-  void TearDown() override {
-    restore("TMP", savedTmp);
-    restore("TMPDIR", savedTmpdir);
-  }
-
-  static void setBoth(const std::string& value) {
-    ASSERT_TRUE(setEnvironmentValue("TMP", value.c_str()));
-    ASSERT_TRUE(setEnvironmentValue("TMPDIR", value.c_str()));
-  }
+  static void setBoth(const std::string& value) { velq::testing::TemporaryFolderVariables::set(value); }
 
   // An absolute folder path in the form of this system; it need not exist.
   std::string folder;
 
 private:
-  static void restore(const char* name, const std::optional<std::string>& value) {
-    if (value) {
-      setEnvironmentValue(name, value->c_str());
-    } else {
-      unsetEnvironmentValue(name);
-    }
-  }
-
-  std::optional<std::string> savedTmp;
-  std::optional<std::string> savedTmpdir;
+  velq::testing::TemporaryFolderVariables temporaryFolderVariables;
 };
 
 TEST_F(TemporaryDirectory, IsTheConfiguredFolderWithATrailingSeparator) {
