@@ -1,5 +1,5 @@
-// The TetraPlaneMono8 applet object. Its switches serve no parameter yet: every applet id is one it
-// does not have.
+// The TetraPlaneMono8 applet object. Its set switch serves no parameter yet: every applet id is one
+// it does not have. The get switch is in GetSwitch.cpp.
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
@@ -19,11 +19,6 @@ void FgGxWrapperImpl::buildParameterInfo() {}
 const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
 void FgGxWrapperImpl::setParameterById(std::int32_t, const void*, std::int32_t dma, std::int32_t) {
-  portOfDma(dma);
-  throw int{AppletError::InvalidParameter};
-}
-
-void FgGxWrapperImpl::getParameterById(std::int32_t, void*, std::int32_t dma, std::int32_t) {
   portOfDma(dma);
   throw int{AppletError::InvalidParameter};
 }

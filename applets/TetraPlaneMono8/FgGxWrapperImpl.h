@@ -7,6 +7,7 @@
 
 #include "applets/TetraPlaneMono8/CameraParameterBlock.h"
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
+#include "applets/TetraPlaneMono8/Getters.h"
 #include "applets/common/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 
@@ -41,11 +42,11 @@ public:
   }
 
 private:
-  // Design-register writes of a constant 0 or 1 take these addresses as their value.
-  const std::int32_t zeroValue = 0;
-  const std::int32_t oneValue = 1;
   DesignRegisterMap registerMap{designRegisterTable};
   std::array<CameraParameterBlock, cameraCount> cameraBlocks{};  // index = port
+
+  // What the getters of camera `camera` read from.
+  CameraGet cameraGet(std::uint32_t camera);
 
   // The names tied to the loaded design and the runtime (direct register access, published runtime
   // parameters) and the design's events; not registered yet.

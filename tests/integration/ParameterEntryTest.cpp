@@ -94,7 +94,7 @@ TEST_F(ParameterEntryTest, IdRangesChooseTheRoute) {
       {1000001, false, nullptr, 0},
       {1000000, true, nullptr, 0},
       {-7, true, nullptr, 0},
-      {100, false, nullptr, 0},
+      {24115, false, nullptr, 0},
   };
   for (const RouteCase& c : cases) {
     ScopedEnvironment directAccess("VELQ_ENABLE_DRA", c.directAccess ? "1" : "0");

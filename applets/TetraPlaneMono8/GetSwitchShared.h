@@ -1,0 +1,32 @@
+// What every applet's get switch does the same way: the runtime's own parameters it forwards and
+// the parameter-description query. Applet-independent; kept beside its first user until another
+// applet needs it.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "framework/FgGxWrapper.h"
+
+namespace velq {
+
+inline constexpr std::int32_t parameterDescriptionId = 24114;  // FG_PARAMETER_DESCRIPTION
+inline constexpr std::int32_t lutValueId = 300001;             // FG_LUT_VALUE
+
+// FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_NR_OF_CAMS, FG_NR_OF_PROCESSES, FG_DMA_PORT, FG_CAM_PORT,
+// FG_TRANSFER_LEN: answered by the runtime, not by the applet.
+inline constexpr std::array<std::int32_t, 7> runtimeAnsweredIds{601, 3050, 3060, 3070, 3080, 3090, 5210};
+
+inline bool isRuntimeAnswered(std::int32_t id) { return std::ranges::find(runtimeAnsweredIds, id) != runtimeAnsweredIds.end(); }
+
+// The runtime's read with the caller's own DMA index and type code; its non-zero result is thrown.
+void getFromRuntime(FgGxWrapper& runtime, std::int32_t id, void* value, std::int32_t dma, std::int32_t type);
+
+// Replaces the parameter name in `buffer` by its description text. The name is read no further
+// than the longest name the port knows, so an unterminated buffer is not overrun.
+void describeParameter(const std::map<std::string, std::string>& descriptions, void* buffer);
+
+}  // namespace velq

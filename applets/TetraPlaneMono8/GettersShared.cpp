@@ -1,0 +1,29 @@
+// The lookup-table reads that every applet with a table shares.
+#include "applets/TetraPlaneMono8/GettersShared.h"
+
+namespace velq {
+
+void getTableEntry(std::span<const std::uint32_t> table, void* value) {
+  auto* entry = outputOf<IndexedValue>(value);
+  if (entry->index >= table.size()) throw int{AppletError::InvalidParameter};
+  loadIndexedValue(table.data(), entry);
+}
+
+// The last test is written as a subtraction so that index + count cannot wrap. Element types the
+// records do not define copy nothing, as the copy does.
+void getTableEntries(std::span<const std::uint32_t> table, void* value) {
+  auto* block = outputOf<FieldValueBlock>(value);
+  const auto size = static_cast<std::uint32_t>(table.size());
+  if (block->index >= size || block->count > size || block->index > size - block->count)
+    throw int{AppletError::InvalidParameter};
+  switch (block->valueType) {
+    case ValueType::Int64:
+    case ValueType::UInt64:
+    case ValueType::Double:
+      throw int{AppletError::InvalidParameter};
+    default:
+      loadFieldValues(table.data(), block);
+  }
+}
+
+}  // namespace velq
