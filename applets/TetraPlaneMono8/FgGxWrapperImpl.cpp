@@ -18,11 +18,6 @@ void FgGxWrapperImpl::saveParameterValues(Fg_ConfigFileParser&) {}
 void FgGxWrapperImpl::buildParameterInfo() {}
 const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
-void FgGxWrapperImpl::setParameterById(std::int32_t, const void*, std::int32_t dma, std::int32_t) {
-  portOfDma(dma);
-  throw int{AppletError::InvalidParameter};
-}
-
 // The design- and runtime-bound names only add "DRA_" and "DGXA_" keys and indices after the
 // table's, so entering them after the table leaves the same maps as interleaving the steps.
 void FgGxWrapperImpl::registerParameters() {

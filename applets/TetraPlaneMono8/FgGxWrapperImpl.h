@@ -8,6 +8,7 @@
 #include "applets/TetraPlaneMono8/CameraParameterBlock.h"
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
 #include "applets/TetraPlaneMono8/Getters.h"
+#include "applets/TetraPlaneMono8/Setters.h"
 #include "applets/common/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 
@@ -45,8 +46,9 @@ private:
   DesignRegisterMap registerMap{designRegisterTable};
   std::array<CameraParameterBlock, cameraCount> cameraBlocks{};  // index = port
 
-  // What the getters of camera `camera` read from.
+  // What the getters of camera `camera` read from, and what its setters write to.
   CameraGet cameraGet(std::uint32_t camera);
+  CameraSet cameraSet(std::uint32_t camera);
 
   // The names tied to the loaded design and the runtime (direct register access, published runtime
   // parameters) and the design's events; not registered yet.

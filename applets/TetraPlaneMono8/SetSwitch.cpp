@@ -1,0 +1,27 @@
+// TetraPlaneMono8's set switch: a DMA index and a parameter id to the setter of the port's camera.
+#include "applets/TetraPlaneMono8/AppletProfile.h"
+#include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneMono8/SetSwitchTable.h"
+#include "framework/AppletError.h"
+
+namespace velq::TetraPlaneMono8 {
+
+CameraSet FgGxWrapperImpl::cameraSet(std::uint32_t camera) {
+  return CameraSet{.runtime = *this,
+                   .registers = DesignRegisterAccess{*this, registerMap},
+                   .block = cameraBlocks.at(camera),
+                   .profile = profile,
+                   .camera = camera};
+}
+
+// The port is checked before the id, so a DMA index the applet lacks refuses every id.
+void FgGxWrapperImpl::setParameterById(std::int32_t id, const void* value, std::int32_t dma, std::int32_t type) {
+  const std::int32_t port = portOfDma(dma);
+  if (port < 0 || static_cast<std::uint32_t>(port) >= profile.cameraCount) throw int{AppletError::InvalidParameter};
+  if (isReadOnly(id)) throw int{AppletError::NotAvailable};
+  const SetterRow* row = setterOf(id);
+  if (row == nullptr || row->route == nullptr) throw int{AppletError::InvalidParameter};
+  row->route(cameraSet(static_cast<std::uint32_t>(port)), value, type);
+}
+
+}  // namespace velq::TetraPlaneMono8

@@ -1,0 +1,108 @@
+// The set routes of TetraPlaneMono8, by parameter id.
+#include "applets/TetraPlaneMono8/SetSwitchTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace velq::TetraPlaneMono8 {
+namespace {
+
+// The first four bytes of the caller's buffer as the integer value, whatever the type code says.
+template <void (*Setter)(const CameraSet&, std::uint32_t, bool)>
+void fromInt32(const CameraSet& set, const void* value, std::int32_t) {
+  std::uint32_t number = 0;
+  std::memcpy(&number, value, sizeof number);
+  Setter(set, number, true);
+}
+
+constexpr std::array<SetterRow, 58> writable{{
+    {90, nullptr},       // FG_TRIGGER_FRAMESPERSECOND
+    {100, nullptr},      // FG_WIDTH
+    {200, nullptr},      // FG_HEIGHT
+    {300, nullptr},      // FG_XOFFSET
+    {400, nullptr},      // FG_YOFFSET
+    {600, &fromInt32<setTimeout>},
+    {700, &fromInt32<setFormat>},
+    {4010, &fromInt32<setBitAlignment>},
+    {8110, nullptr},     // FG_TRIGGERIN_SRC
+    {8116, nullptr},     // FG_TRIGGERIN_POLARITY
+    {8800, nullptr},     // FG_SENDSOFTWARETRIGGER
+    {11011, &fromInt32<setGbeCamType>},
+    {12200, nullptr},    // FG_MEDIAN
+    {14020, nullptr},    // FG_DIGIO_OUTPUT
+    {30099, nullptr},    // FG_GEN_ENABLE
+    {30102, nullptr},    // FG_GEN_WIDTH
+    {30104, nullptr},    // FG_GEN_HEIGHT
+    {30105, nullptr},    // FG_GEN_LINE_GAP
+    {30106, nullptr},    // FG_GEN_FREQ
+    {30107, nullptr},    // FG_GEN_ACCURACY
+    {30112, nullptr},    // FG_GEN_ROLL
+    {30113, nullptr},    // FG_GEN_START
+    {110017, nullptr},   // FG_LUT_TYPE
+    {110021, nullptr},   // FG_LUT_SAVE_FILE
+    {200394, nullptr},   // FG_CAMERA_ACTION_COMMAND_SOURCE
+    {300000, nullptr},   // FG_LUT_CUSTOM_FILE
+    {300001, nullptr},   // FG_LUT_VALUE
+    {300002, nullptr},   // FG_PROCESSING_GAIN
+    {300003, nullptr},   // FG_PROCESSING_GAMMA
+    {300004, nullptr},   // FG_PROCESSING_OFFSET
+    {300005, nullptr},   // FG_PROCESSING_INVERT
+    {300200, nullptr},   // FG_AREATRIGGERMODE
+    {300201, nullptr},   // FG_TRIGGERSTATE
+    {300203, nullptr},   // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
+    {300204, nullptr},   // FG_TRIGGERIN_DEBOUNCE
+    {300205, nullptr},   // FG_TRIGGERIN_DOWNSCALE
+    {300206, nullptr},   // FG_TRIGGERIN_DOWNSCALE_PHASE
+    {300208, nullptr},   // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
+    {300212, nullptr},   // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+    {300213, nullptr},   // FG_TRIGGER_MULTIPLY_PULSES
+    {300214, nullptr},   // FG_TRIGGERQUEUE_MODE
+    {300216, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE
+    {300217, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE
+    {300218, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_DELAY
+    {300219, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_WIDTH
+    {300220, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE
+    {300221, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
+    {300222, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DELAY
+    {300223, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_WIDTH
+    {300232, nullptr},   // FG_TRIGGEROUT_SELECT0
+    {300233, nullptr},   // FG_TRIGGEROUT_SELECT1
+    {300236, nullptr},   // FG_TRIGGEROUT_STATS_SOURCE
+    {300238, nullptr},   // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
+    {300240, nullptr},   // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD
+    {300241, nullptr},   // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
+    {300242, nullptr},   // FG_TRIGGER_OUTPUT_EVENT_SELECT
+    {300243, nullptr},   // FG_TRIGGERIN_BYPASS_SRC
+    {300249, nullptr},   // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
+}};
+
+// The parameter description query (24114) has no name but is read-only like the others here.
+constexpr std::array<std::int32_t, 36> readOnly{
+    601,   2000,  2050,  3050,  3060,  3070,   3080,   3090,   4000,   5210,   8802,   14010,
+    24010, 24020, 24030, 24092, 24108, 24114,  30100,  30101,  30103,  110075, 110086, 110087,
+    200395, 300006, 300007, 300008, 300202, 300207, 300209, 300210, 300211, 300215, 300237, 300248};
+
+constexpr bool ascendingById() {
+  for (std::size_t i = 1; i < writable.size(); ++i)
+    if (writable[i - 1].id >= writable[i].id) return false;
+  for (std::size_t i = 1; i < readOnly.size(); ++i)
+    if (readOnly[i - 1] >= readOnly[i]) return false;
+  return true;
+}
+static_assert(ascendingById(), "the set routes are looked up by binary search");
+
+}  // namespace
+
+std::span<const SetterRow> writableParameters() { return writable; }
+std::span<const std::int32_t> readOnlyParameters() { return readOnly; }
+
+const SetterRow* setterOf(std::int32_t id) {
+  const auto row = std::lower_bound(writable.begin(), writable.end(), id,
+                                    [](const SetterRow& r, std::int32_t key) { return r.id < key; });
+  return row != writable.end() && row->id == id ? &*row : nullptr;
+}
+
+bool isReadOnly(std::int32_t id) { return std::binary_search(readOnly.begin(), readOnly.end(), id); }
+
+}  // namespace velq::TetraPlaneMono8

@@ -1,0 +1,108 @@
+// Parameter writes through the host's set entry: the routes of the set switch and the setters of
+// the image format and the runtime timeout.
+#include <cstring>
+
+#include "tests/integration/AppletSession.h"
+
+namespace velq::testing {
+namespace {
+
+constexpr std::int32_t notAvailable = -12;
+constexpr std::int32_t invalidParameter = -2070;
+constexpr std::int32_t valueOutOfRange = -6000;
+
+class SetSwitchTest : public AppletTest {
+protected:
+  void SetUp() override { ASSERT_NE(create(), nullptr); }
+
+  std::int32_t set(std::int32_t id, std::uint32_t value, std::uint32_t dma = 0) {
+    return applet().Fg_setParameterWithType(slot(), id, &value, dma, 2);
+  }
+  std::uint32_t get(std::int32_t id, std::uint32_t dma = 0) {
+    std::uint32_t value = 0;
+    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), id, &value, dma, 2), 0) << id;
+    return value;
+  }
+};
+
+TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParameter) {
+  const std::int32_t readOnly[] = {601,    2000,   2050,   3050,   3060,   3070,   3080,   3090,   4000,
+                                   5210,   8802,   14010,  24010,  24020,  24030,  24092,  24108,  24114,
+                                   30100,  30101,  30103,  110075, 110086, 110087, 200395, 300006, 300007,
+                                   300008, 300202, 300207, 300209, 300210, 300211, 300215, 300237, 300248};
+  boardsim_log_clear();
+  for (std::int32_t id : readOnly) {
+    EXPECT_EQ(set(id, 1), notAvailable) << id;
+    EXPECT_EQ(set(id, 1, 7), invalidParameter) << id << " on a DMA index the applet lacks";
+  }
+  for (std::int32_t id : {-5, 0, 300239, 1500000}) EXPECT_EQ(set(id, 1), invalidParameter) << id;
+  EXPECT_EQ(boardsim_log_count(), 0u) << "nothing reaches the runtime or the board";
+}
+
+// Writable parameters whose setters are still to come answer as ids the applet lacks; this list
+// shrinks as they arrive.
+TEST_F(SetSwitchTest, WritableParametersWithoutTheirSetterYetAreStillRefused) {
+  const std::int32_t open[] = {90,     100,    200,    300,    400,    8110,   8116,   8800,   12200,  14020,
+                               30099,  30102,  30104,  30105,  30106,  30107,  30112,  30113,  110017, 110021,
+                               200394, 300000, 300001, 300002, 300003, 300004, 300005, 300200, 300201, 300203,
+                               300204, 300205, 300206, 300208, 300212, 300213, 300214, 300216, 300217, 300218,
+                               300219, 300220, 300221, 300222, 300223, 300232, 300233, 300236, 300238, 300240,
+                               300241, 300242, 300243, 300249};
+  for (std::int32_t id : open) EXPECT_EQ(set(id, 1), invalidParameter) << id;
+}
+
+TEST_F(SetSwitchTest, TheTimeoutGoesToTheRuntimeOfTheCamerasDmaIndexWithinItsRange) {
+  EXPECT_EQ(set(600, 1, 2), valueOutOfRange);
+  EXPECT_EQ(set(600, 2147483647u, 2), valueOutOfRange);
+  EXPECT_EQ(get(600, 2), 1000000u);
+  boardsim_log_clear();
+  EXPECT_EQ(set(600, 2, 2), 0);
+  const auto writes = loggedCalls("Fg_setParameterWithType");
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0].id, 600);
+  EXPECT_EQ(writes[0].dma, 2);
+  EXPECT_EQ(writes[0].type, 2);
+  EXPECT_EQ(get(600, 2), 2u);
+  EXPECT_EQ(get(600, 1), 1000000u) << "only camera 2's block changes";
+  EXPECT_EQ(set(600, 2147483646u, 3), 0);
+}
+
+TEST_F(SetSwitchTest, ATimeoutTheRuntimeRefusesKeepsThePreviousValue) {
+  boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_ID, 600, nullptr, 0, -77);
+  EXPECT_EQ(set(600, 5000), -77);
+  EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), -77);
+  EXPECT_EQ(get(600), 1000000u);
+}
+
+TEST_F(SetSwitchTest, TheCameraFormatIsWrittenToTheCamerasPixelFormatRegister) {
+  boardsim_log_clear();
+  EXPECT_EQ(set(11011, 7, 1), 0);  // MONO14
+  const auto writes = loggedCalls("Fg_setParameterWithType");
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_STREQ(writes[0].name, "Device1_Process1_Cam_PixelFormat");
+  EXPECT_EQ(writes[0].dma, 1);
+  EXPECT_EQ(get(11011, 1), 7u);
+  EXPECT_EQ(set(11011, 8, 1), valueOutOfRange);
+  EXPECT_EQ(get(11011, 1), 7u);
+}
+
+TEST_F(SetSwitchTest, OutputFormatAndBitAlignmentAreOnlyCached) {
+  boardsim_log_clear();
+  EXPECT_EQ(set(700, 3), 0);
+  EXPECT_EQ(set(4010, 0), 0);
+  EXPECT_EQ(boardsim_log_count(), 0u);
+  EXPECT_EQ(get(4010), 0u);
+  EXPECT_EQ(set(700, 2), valueOutOfRange);
+  EXPECT_EQ(set(4010, 2), valueOutOfRange);
+  EXPECT_EQ(get(700), 3u);
+  EXPECT_EQ(get(4010), 0u);
+}
+
+TEST_F(SetSwitchTest, TheTypeCodeDoesNotChangeHowAnIntegerIsRead) {
+  const std::uint64_t wide = 0xFFFFFFFF00001234u;
+  EXPECT_EQ(applet().Fg_setParameterWithType(slot(), 600, &wide, 0, 5), 0);
+  EXPECT_EQ(get(600), 0x1234u);
+}
+
+}  // namespace
+}  // namespace velq::testing
