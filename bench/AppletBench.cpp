@@ -98,6 +98,38 @@ void runtimeSetThroughApplet(benchmark::State& state) {
 }
 BENCHMARK(runtimeSetThroughApplet);
 
+// The runtime's bare set of one design register, the baseline of a setter's write.
+void designRegisterSetDirect(benchmark::State& state) {
+  boardsim_log_enable(0);
+  DirectRuntime runtime;
+  auto idByName = reinterpret_cast<velq::grabcore5::GetParameterIdByName>(
+      velq::os::findSymbol(runtime.library, "Fg_getParameterIdByName"));
+  const std::int32_t id = idByName(runtime.handle, "Device1_Process0_Cam_PixelFormat");
+  const std::uint32_t value = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &value, 0, 2));
+}
+BENCHMARK(designRegisterSetDirect);
+
+// A cached parameter (FG_WIDTH) read through the exports, against the runtime's bare get above.
+void cachedGetThroughApplet(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  std::uint32_t value = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(applet().exports().Fg_getParameterWithType(&applet_.instance, 100, &value, 0, 2));
+}
+BENCHMARK(cachedGetThroughApplet);
+
+// A parameter whose setter writes one design register (FG_GBE_CAMTYPE), against the runtime's bare set.
+void oneRegisterSetThroughApplet(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  const std::uint32_t value = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(applet().exports().Fg_setParameterWithType(&applet_.instance, 11011, &value, 0, 2));
+}
+BENCHMARK(oneRegisterSetThroughApplet);
+
 // Baseline of instance creation: loading the design and opening and freeing the runtime on it.
 void runtimeOpenAndFree(benchmark::State& state) {
   boardsim_log_enable(0);
@@ -143,6 +175,8 @@ int main(int argc, char** argv) {
   return velq::bench::runWithRatios(argc, argv,
                                     {{"runtimeGetThroughApplet", "runtimeGetDirect"},
                                      {"runtimeSetThroughApplet", "runtimeSetDirect"},
+                                     {"cachedGetThroughApplet", "runtimeGetDirect"},
+                                     {"oneRegisterSetThroughApplet", "designRegisterSetDirect"},
                                      {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"},
                                      {"stdEntryAndFreeGrabber", "bareRegisterLookups"}});
 }
