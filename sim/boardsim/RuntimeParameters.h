@@ -27,7 +27,7 @@ struct RuntimeParameter {
 };
 
 // Top-level groups are created in the order of their first row; the newest is the tree's root.
-inline constexpr std::array<RuntimeParameter, 8> runtimeParameters{{
+inline constexpr std::array<RuntimeParameter, 10> runtimeParameters{{
     {600, "FG_TIMEOUT", "Timeout", "Acquisition", nullptr, 4, true, false, BOARDSIM_DEFAULT_TIMEOUT, 1, INT32_MAX,
      "seconds"},
     {601, "FG_APC_STOP_TIMEOUT", "APC Stop Timeout", "Acquisition", nullptr, 4, false, false,
@@ -42,6 +42,9 @@ inline constexpr std::array<RuntimeParameter, 8> runtimeParameters{{
      BOARDSIM_DMA_COUNT, BOARDSIM_DMA_COUNT, ""},
     {3070, "FG_NR_OF_PROCESSES", "Number of Processes", "Board", nullptr, 4, false, false, BOARDSIM_NR_OF_PROCESSES,
      BOARDSIM_NR_OF_PROCESSES, BOARDSIM_NR_OF_PROCESSES, ""},
+    // Status words of a camera port and its DMA channel; an idle simulated board reports no bit.
+    {2050, "FG_CAMSTATUS_EXTENDED", "Camera Status Extended", "Board", nullptr, 4, false, false, 0, 0, INT32_MAX, ""},
+    {24092, "FG_DMASTATUS", "DMA Status", "Board", nullptr, 4, false, false, 0, 0, INT32_MAX, ""},
 }};
 
 consteval bool runtimeParametersAreDistinct() {

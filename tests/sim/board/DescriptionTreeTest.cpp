@@ -43,7 +43,8 @@ TEST_F(DescriptionTreeTest, DefaultTreeDescribesTheRuntimesOwnParameters) {
       {"FG_TIMEOUT", {600, ParameterInfoType::Int32}},         {"FG_APC_STOP_TIMEOUT", {601, ParameterInfoType::Int32}},
       {"FG_NR_OF_DMAS", {3050, ParameterInfoType::Int32}},     {"FG_NR_OF_CAMS", {3060, ParameterInfoType::Int32}},
       {"FG_NR_OF_PROCESSES", {3070, ParameterInfoType::Int32}}, {"FG_DMA_PORT", {3080, ParameterInfoType::Int32}},
-      {"FG_CAM_PORT", {3090, ParameterInfoType::Int32}},       {"FG_TRANSFER_LEN", {5210, ParameterInfoType::Int64}}};
+      {"FG_CAM_PORT", {3090, ParameterInfoType::Int32}},       {"FG_TRANSFER_LEN", {5210, ParameterInfoType::Int64}},
+      {"FG_CAMSTATUS_EXTENDED", {2050, ParameterInfoType::Int32}}, {"FG_DMASTATUS", {24092, ParameterInfoType::Int32}}};
   std::map<std::string, std::pair<std::int32_t, ParameterInfoType>> described;
   for (const ParameterInfoNode* node : walk(fg.getParameterInfo(handle, 0))) {
     if (node->type != ParameterInfoType::Group) {
@@ -93,7 +94,8 @@ TEST_F(DescriptionTreeTest, ClearedTreeAnswersNothingUntilTheDefaultReturns) {
   EXPECT_EQ(fg.getParameterInfo(handle, 0), nullptr);
   EXPECT_EQ(fg.getLastErrorNumber(handle), 0);
   boardsim_tree_reset_default();
-  EXPECT_EQ(walk(fg.getParameterInfo(handle, 0)).size(), 11u);
+  // Three groups and the ten parameters.
+  EXPECT_EQ(walk(fg.getParameterInfo(handle, 0)).size(), 13u);
 }
 
 TEST_F(DescriptionTreeTest, TestBuiltNodesCarryTheirTypeAndLimits) {

@@ -39,7 +39,7 @@ struct Buffer {
 };
 
 TEST_F(RuntimeParameterTest, GivesEveryDesignParameterAnIdClearOfTheRuntimesOwn) {
-  const std::set<std::int32_t> runtimeIds{600, 601, 3050, 3060, 3070, 3080, 3090, 5210};
+  const std::set<std::int32_t> runtimeIds{600, 601, 2050, 3050, 3060, 3070, 3080, 3090, 5210, 24092};
   std::set<std::int32_t> ids;
   for (const char* name : {"Width", "Lut", "Status"}) {
     const std::int32_t id = idOf(name);
@@ -57,7 +57,8 @@ TEST_F(RuntimeParameterTest, GivesEveryDesignParameterAnIdClearOfTheRuntimesOwn)
 TEST_F(RuntimeParameterTest, FindsItsOwnParametersByTheirNames) {
   const std::pair<const char*, std::int32_t> expected[] = {
       {"FG_TIMEOUT", 600},        {"FG_APC_STOP_TIMEOUT", 601}, {"FG_NR_OF_DMAS", 3050}, {"FG_NR_OF_CAMS", 3060},
-      {"FG_NR_OF_PROCESSES", 3070}, {"FG_DMA_PORT", 3080},        {"FG_CAM_PORT", 3090},   {"FG_TRANSFER_LEN", 5210}};
+      {"FG_NR_OF_PROCESSES", 3070}, {"FG_DMA_PORT", 3080},        {"FG_CAM_PORT", 3090},   {"FG_TRANSFER_LEN", 5210},
+      {"FG_CAMSTATUS_EXTENDED", 2050}, {"FG_DMASTATUS", 24092}};
   for (const auto& [name, id] : expected) {
     EXPECT_EQ(idOf(name), id) << name;
   }
@@ -181,7 +182,7 @@ TEST_F(RuntimeParameterTest, AnswersItsOwnParameters) {
   };
   const Case cases[] = {{600, 0, BOARDSIM_DEFAULT_TIMEOUT}, {601, 0, BOARDSIM_APC_STOP_TIMEOUT},
                         {3050, 0, 4}, {3060, 3, 4}, {3070, 0, BOARDSIM_NR_OF_PROCESSES}, {3080, 2, 2},
-                        {3090, 3, 3}, {5210, 1, BOARDSIM_TRANSFER_LEN}};
+                        {3090, 3, 3}, {5210, 1, BOARDSIM_TRANSFER_LEN}, {2050, 1, 0}, {24092, 2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     std::int64_t value = -1;
@@ -198,7 +199,7 @@ TEST_F(RuntimeParameterTest, OnlyTheTimeoutOfTheRuntimesOwnParametersIsWritable)
   EXPECT_EQ(read, timeout);
   ASSERT_EQ(fg.getParameterWithType(handle, 600, &read, 1, ValueType::UInt32), 0);
   EXPECT_EQ(read, static_cast<std::uint32_t>(BOARDSIM_DEFAULT_TIMEOUT));
-  for (const std::int32_t id : {601, 3050, 3060, 3070, 3080, 3090, 5210}) {
+  for (const std::int32_t id : {601, 2050, 3050, 3060, 3070, 3080, 3090, 5210, 24092}) {
     EXPECT_EQ(fg.setParameterWithType(handle, id, &timeout, 0, ValueType::UInt32), BOARDSIM_ERR_READ_ONLY) << id;
   }
 }
