@@ -20,6 +20,12 @@ const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
 // The design- and runtime-bound names only add "DRA_" and "DGXA_" keys and indices after the
 // table's, so entering them after the table leaves the same maps as interleaving the steps.
+std::uint32_t FgGxWrapperImpl::cameraOfDma(std::int32_t dma) const {
+  const std::int32_t port = portOfDma(dma);
+  if (port < 0 || static_cast<std::uint32_t>(port) >= profile.cameraCount) throw int{AppletError::InvalidParameter};
+  return static_cast<std::uint32_t>(port);
+}
+
 void FgGxWrapperImpl::registerParameters() {
   registerParameterTable(registry_, profile);
   registerDesignAndRuntimeNames();

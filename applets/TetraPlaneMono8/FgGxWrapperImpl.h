@@ -46,6 +46,9 @@ private:
   DesignRegisterMap registerMap{designRegisterTable};
   std::array<CameraParameterBlock, cameraCount> cameraBlocks{};  // index = port
 
+  // The camera of a DMA index; -2070 thrown for one the applet lacks. Both switches check the port
+  // before they look at the id.
+  std::uint32_t cameraOfDma(std::int32_t dma) const;
   // What the getters of camera `camera` read from, and what its setters write to.
   CameraGet cameraGet(std::uint32_t camera);
   CameraSet cameraSet(std::uint32_t camera);

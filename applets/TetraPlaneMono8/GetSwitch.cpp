@@ -16,14 +16,11 @@ CameraGet FgGxWrapperImpl::cameraGet(std::uint32_t camera) {
                    .camera = camera};
 }
 
-// The port is checked before the id, so a DMA index the applet lacks refuses every id.
 void FgGxWrapperImpl::getParameterById(std::int32_t id, void* value, std::int32_t dma, std::int32_t type) {
-  const std::int32_t port = portOfDma(dma);
-  if (port < 0 || static_cast<std::uint32_t>(port) >= profile.cameraCount) throw int{AppletError::InvalidParameter};
-  const auto camera = static_cast<std::uint32_t>(port);
+  const std::uint32_t camera = cameraOfDma(dma);
   if (isRuntimeAnswered(id)) return getFromRuntime(*this, id, value, dma, type);
   if (id == parameterDescriptionId) {
-    const auto descriptions = registry_.descriptionsByPort.find(port);
+    const auto descriptions = registry_.descriptionsByPort.find(static_cast<std::int32_t>(camera));
     if (descriptions == registry_.descriptionsByPort.end()) throw int{AppletError::InvalidParameter};
     return describeParameter(descriptions->second, value);
   }

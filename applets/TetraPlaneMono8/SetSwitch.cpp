@@ -14,14 +14,12 @@ CameraSet FgGxWrapperImpl::cameraSet(std::uint32_t camera) {
                    .camera = camera};
 }
 
-// The port is checked before the id, so a DMA index the applet lacks refuses every id.
 void FgGxWrapperImpl::setParameterById(std::int32_t id, const void* value, std::int32_t dma, std::int32_t type) {
-  const std::int32_t port = portOfDma(dma);
-  if (port < 0 || static_cast<std::uint32_t>(port) >= profile.cameraCount) throw int{AppletError::InvalidParameter};
+  const std::uint32_t camera = cameraOfDma(dma);
   if (isReadOnly(id)) throw int{AppletError::NotAvailable};
   const SetterRow* row = setterOf(id);
   if (row == nullptr || row->route == nullptr) throw int{AppletError::InvalidParameter};
-  row->route(cameraSet(static_cast<std::uint32_t>(port)), value, type);
+  row->route(cameraSet(camera), value, type);
 }
 
 }  // namespace velq::TetraPlaneMono8
