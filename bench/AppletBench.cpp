@@ -74,9 +74,8 @@ void runtimeGetThroughApplet(benchmark::State& state) {
   boardsim_log_enable(0);
   AppletInstance applet_;
   std::int32_t value = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        applet().exports().Fg_getParameterWithType(&applet_.instance, publishedTimeoutId, &value, 0, 2));
+  const auto get = applet().exports().Fg_getParameterWithType;
+  for (auto _ : state) benchmark::DoNotOptimize(get(&applet_.instance, publishedTimeoutId, &value, 0, 2));
 }
 BENCHMARK(runtimeGetThroughApplet);
 
@@ -92,9 +91,8 @@ void runtimeSetThroughApplet(benchmark::State& state) {
   boardsim_log_enable(0);
   AppletInstance applet_;
   const std::int32_t value = 5000;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        applet().exports().Fg_setParameterWithType(&applet_.instance, publishedTimeoutId, &value, 0, 2));
+  const auto set = applet().exports().Fg_setParameterWithType;
+  for (auto _ : state) benchmark::DoNotOptimize(set(&applet_.instance, publishedTimeoutId, &value, 0, 2));
 }
 BENCHMARK(runtimeSetThroughApplet);
 
@@ -115,8 +113,8 @@ void cachedGetThroughApplet(benchmark::State& state) {
   boardsim_log_enable(0);
   AppletInstance applet_;
   std::uint32_t value = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(applet().exports().Fg_getParameterWithType(&applet_.instance, 100, &value, 0, 2));
+  const auto get = applet().exports().Fg_getParameterWithType;
+  for (auto _ : state) benchmark::DoNotOptimize(get(&applet_.instance, 100, &value, 0, 2));
 }
 BENCHMARK(cachedGetThroughApplet);
 
@@ -125,8 +123,8 @@ void oneRegisterSetThroughApplet(benchmark::State& state) {
   boardsim_log_enable(0);
   AppletInstance applet_;
   const std::uint32_t value = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(applet().exports().Fg_setParameterWithType(&applet_.instance, 11011, &value, 0, 2));
+  const auto set = applet().exports().Fg_setParameterWithType;
+  for (auto _ : state) benchmark::DoNotOptimize(set(&applet_.instance, 11011, &value, 0, 2));
 }
 BENCHMARK(oneRegisterSetThroughApplet);
 

@@ -1,15 +1,18 @@
 // Ratios of benchmark cases against their baselines.
 #include "bench/RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velq::bench {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
+  // Of repeated runs the fastest counts: what the machine does besides only ever adds time.
   for (const Run& run : runs) {
-    if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-      nanosecondsPerIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    if (run.iterations <= 0 || run.run_type != Run::RT_Iteration) continue;
+    const auto [entry, first] = nanosecondsPerIteration_.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+    if (!first) entry->second = std::min(entry->second, run.GetAdjustedRealTime());
   }
 }
 

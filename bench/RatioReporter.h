@@ -1,5 +1,5 @@
 // Console output of Google Benchmark, followed by each measured case as a ratio against its
-// baseline from the same run.
+// baseline from the same run; with repetitions, of the fastest repetition of each.
 #pragma once
 
 #include <benchmark/benchmark.h>

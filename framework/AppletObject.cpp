@@ -126,9 +126,8 @@ std::int32_t AppletObject::readBoardRegister(std::uint32_t address, void* value)
 }
 
 std::int32_t AppletObject::portOfDma(std::int32_t dma) const {
-  const auto found = registry_.dmaToPort.find(dma);
-  if (found == registry_.dmaToPort.end()) throw int{AppletError::InvalidParameter};
-  return found->second;
+  if (dma < 0 || static_cast<std::size_t>(dma) >= registry_.dmaToPort.size()) throw int{AppletError::InvalidParameter};
+  return registry_.dmaToPort[static_cast<std::size_t>(dma)];
 }
 
 std::int32_t AppletObject::getParameterIdByName(const char* name) {

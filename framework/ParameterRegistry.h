@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace velq {
 
 struct ParameterRegistry {
-  std::map<std::int32_t, std::int32_t> dmaToPort;
+  // The port of each DMA index, by DMA index; read on every parameter call.
+  std::vector<std::int32_t> dmaToPort;
   // Ids of the applet's own parameters and of the direct-register names.
   std::map<std::string, std::int32_t> nameToId;
   // Ids of the published runtime parameters; only the description builder reads them.

@@ -2,6 +2,7 @@
 // again, and an unnamed mutex object owned by the thread that waited for it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace velq::os {
@@ -23,7 +24,11 @@ public:
 
 private:
   struct State;
-  std::unique_ptr<State> state_;
+  State& state();
+
+  // The system's section in place rather than behind a pointer: every parameter call takes it.
+  static constexpr std::size_t stateSize = 64;
+  alignas(std::max_align_t) std::byte state_[stateSize];
 };
 
 // Mutex object: the waiting thread becomes its owner and may wait again while it owns it; only

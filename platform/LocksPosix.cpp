@@ -7,7 +7,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <system_error>
+#include <type_traits>
 #include <thread>
 
 namespace velq::os {
@@ -18,11 +20,16 @@ struct CriticalSection::State {
   pthread_mutex_t section;
 };
 
-CriticalSection::CriticalSection() : state_{std::make_unique<State>()} {
+CriticalSection::State& CriticalSection::state() { return *std::launder(reinterpret_cast<State*>(state_)); }
+
+CriticalSection::CriticalSection() {
+  static_assert(sizeof(State) <= stateSize && alignof(State) <= alignof(std::max_align_t));
+  static_assert(std::is_trivially_destructible_v<State>);
+  new (state_) State;
   pthread_mutexattr_t attributes;
   pthread_mutexattr_init(&attributes);
   pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
-  const int result = pthread_mutex_init(&state_->section, &attributes);
+  const int result = pthread_mutex_init(&state().section, &attributes);
   pthread_mutexattr_destroy(&attributes);
   if (result != 0) {
     throw std::system_error(result, std::generic_category(), "pthread_mutex_init");
@@ -30,19 +37,19 @@ CriticalSection::CriticalSection() : state_{std::make_unique<State>()} {
 }
 
 CriticalSection::~CriticalSection() {
-  pthread_mutex_destroy(&state_->section);
+  pthread_mutex_destroy(&state().section);
 }
 
 void CriticalSection::enter() {
-  pthread_mutex_lock(&state_->section);
+  pthread_mutex_lock(&state().section);
 }
 
 bool CriticalSection::tryEnter() {
-  return pthread_mutex_trylock(&state_->section) == 0;
+  return pthread_mutex_trylock(&state().section) == 0;
 }
 
 void CriticalSection::leave() {
-  pthread_mutex_unlock(&state_->section);
+  pthread_mutex_unlock(&state().section);
 }
 
 struct Mutex::State {

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <new>
 #include <system_error>
+#include <type_traits>
 
 namespace velq::os {
 
@@ -11,24 +13,29 @@ struct CriticalSection::State {
   CRITICAL_SECTION section;
 };
 
-CriticalSection::CriticalSection() : state_{std::make_unique<State>()} {
-  InitializeCriticalSection(&state_->section);
+CriticalSection::State& CriticalSection::state() { return *std::launder(reinterpret_cast<State*>(state_)); }
+
+CriticalSection::CriticalSection() {
+  static_assert(sizeof(State) <= stateSize && alignof(State) <= alignof(std::max_align_t));
+  static_assert(std::is_trivially_destructible_v<State>);
+  new (state_) State;
+  InitializeCriticalSection(&state().section);
 }
 
 CriticalSection::~CriticalSection() {
-  DeleteCriticalSection(&state_->section);
+  DeleteCriticalSection(&state().section);
 }
 
 void CriticalSection::enter() {
-  EnterCriticalSection(&state_->section);
+  EnterCriticalSection(&state().section);
 }
 
 bool CriticalSection::tryEnter() {
-  return TryEnterCriticalSection(&state_->section) != 0;
+  return TryEnterCriticalSection(&state().section) != 0;
 }
 
 void CriticalSection::leave() {
-  LeaveCriticalSection(&state_->section);
+  LeaveCriticalSection(&state().section);
 }
 
 struct Mutex::State {

@@ -1,5 +1,4 @@
-// The TetraPlaneMono8 applet object. Its set switch serves no parameter yet: every applet id is one
-// it does not have. The get switch is in GetSwitch.cpp.
+// The TetraPlaneMono8 applet object. Its switches are in GetSwitch.cpp and SetSwitch.cpp.
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
@@ -18,14 +17,14 @@ void FgGxWrapperImpl::saveParameterValues(Fg_ConfigFileParser&) {}
 void FgGxWrapperImpl::buildParameterInfo() {}
 const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
-// The design- and runtime-bound names only add "DRA_" and "DGXA_" keys and indices after the
-// table's, so entering them after the table leaves the same maps as interleaving the steps.
 std::uint32_t FgGxWrapperImpl::cameraOfDma(std::int32_t dma) const {
   const std::int32_t port = portOfDma(dma);
   if (port < 0 || static_cast<std::uint32_t>(port) >= profile.cameraCount) throw int{AppletError::InvalidParameter};
   return static_cast<std::uint32_t>(port);
 }
 
+// The design- and runtime-bound names only add "DRA_" and "DGXA_" keys and indices after the
+// table's, so entering them after the table leaves the same maps as interleaving the steps.
 void FgGxWrapperImpl::registerParameters() {
   registerParameterTable(registry_, profile);
   registerDesignAndRuntimeNames();

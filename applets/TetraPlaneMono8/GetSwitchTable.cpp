@@ -1,7 +1,7 @@
 // TetraPlaneMono8's get table: id to getter, one row per parameter; a getter serves every camera.
 #include "applets/TetraPlaneMono8/GetSwitchTable.h"
 
-#include <algorithm>
+#include "applets/common/IdIndex.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {
@@ -19,13 +19,6 @@ template <Role role>
 constexpr Getter fromRegister = &getRegister<role, CameraGet>;
 template <Role role>
 constexpr Getter frequencyOf = &getConvertedRegister<role, std::uint64_t, periodToHertz, CameraGet>;
-
-consteval bool hasUniqueIds(const std::array<GetterRow, getterCount>& table) {
-  for (std::size_t i = 0; i < table.size(); ++i)
-    for (std::size_t j = i + 1; j < table.size(); ++j)
-      if (table[i].id == table[j].id) return false;
-  return true;
-}
 
 constexpr std::array<GetterRow, getterCount> rows{{
     {90, getTriggerFramesPerSecond},                               // FG_TRIGGER_FRAMESPERSECOND
@@ -114,15 +107,14 @@ constexpr std::array<GetterRow, getterCount> rows{{
     {300248, getMissingCameraFrameResponse},                       // FG_MISSING_CAMERA_FRAME_RESPONSE
     {300249, cached<&Block::missingCameraFrameResponseClear>},     // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
 }};
-static_assert(hasUniqueIds(rows));
 
 }  // namespace
 
 constexpr std::array<GetterRow, getterCount> getterTable = rows;
 
 const GetterRow* getterOf(std::int32_t id) {
-  const auto* row = std::ranges::find(getterTable, id, &GetterRow::id);
-  return row == getterTable.end() ? nullptr : row;
+  static constexpr IdIndex index{getterTable};
+  return index.find(id);
 }
 
 }  // namespace velq::TetraPlaneMono8

@@ -16,8 +16,8 @@ CameraSet FgGxWrapperImpl::cameraSet(std::uint32_t camera) {
 
 void FgGxWrapperImpl::setParameterById(std::int32_t id, const void* value, std::int32_t dma, std::int32_t type) {
   const std::uint32_t camera = cameraOfDma(dma);
-  if (isReadOnly(id)) throw int{AppletError::NotAvailable};
   const SetterRow* row = setterOf(id);
+  if (row != nullptr && row->readOnly) throw int{AppletError::NotAvailable};
   if (row == nullptr || row->route == nullptr) throw int{AppletError::InvalidParameter};
   row->route(cameraSet(camera), value, type);
 }

@@ -1,9 +1,10 @@
 // The set routes of TetraPlaneMono8, by parameter id.
 #include "applets/TetraPlaneMono8/SetSwitchTable.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
+
+#include "applets/common/IdIndex.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {
@@ -16,7 +17,10 @@ void fromInt32(const CameraSet& set, const void* value, std::int32_t) {
   Setter(set, number, true);
 }
 
-constexpr std::array<SetterRow, 58> writable{{
+constexpr std::size_t writableCount = 58;
+constexpr std::size_t readOnlyCount = 36;
+
+constexpr std::array<SetterRow, writableCount> writable{{
     {90, nullptr},       // FG_TRIGGER_FRAMESPERSECOND
     {100, nullptr},      // FG_WIDTH
     {200, nullptr},      // FG_HEIGHT
@@ -78,31 +82,23 @@ constexpr std::array<SetterRow, 58> writable{{
 }};
 
 // The parameter description query (24114) has no name but is read-only like the others here.
-constexpr std::array<std::int32_t, 36> readOnly{
+constexpr std::array<std::int32_t, readOnlyCount> readOnly{
     601,   2000,  2050,  3050,  3060,  3070,   3080,   3090,   4000,   5210,   8802,   14010,
     24010, 24020, 24030, 24092, 24108, 24114,  30100,  30101,  30103,  110075, 110086, 110087,
     200395, 300006, 300007, 300008, 300202, 300207, 300209, 300210, 300211, 300215, 300237, 300248};
 
-constexpr bool ascendingById() {
-  for (std::size_t i = 1; i < writable.size(); ++i)
-    if (writable[i - 1].id >= writable[i].id) return false;
-  for (std::size_t i = 1; i < readOnly.size(); ++i)
-    if (readOnly[i - 1] >= readOnly[i]) return false;
-  return true;
-}
-static_assert(ascendingById(), "the set routes are looked up by binary search");
+constexpr std::array<SetterRow, writableCount + readOnlyCount> everyRow = [] {
+  std::array<SetterRow, writableCount + readOnlyCount> rows{};
+  std::size_t next = 0;
+  for (const SetterRow& row : writable) rows[next++] = row;
+  for (std::int32_t id : readOnly) rows[next++] = SetterRow{id, nullptr, true};
+  return rows;
+}();
+
+constexpr IdIndex routeIndex{everyRow};
 
 }  // namespace
 
-std::span<const SetterRow> writableParameters() { return writable; }
-std::span<const std::int32_t> readOnlyParameters() { return readOnly; }
-
-const SetterRow* setterOf(std::int32_t id) {
-  const auto row = std::lower_bound(writable.begin(), writable.end(), id,
-                                    [](const SetterRow& r, std::int32_t key) { return r.id < key; });
-  return row != writable.end() && row->id == id ? &*row : nullptr;
-}
-
-bool isReadOnly(std::int32_t id) { return std::binary_search(readOnly.begin(), readOnly.end(), id); }
+const SetterRow* setterOf(std::int32_t id) { return routeIndex.find(id); }
 
 }  // namespace velq::TetraPlaneMono8

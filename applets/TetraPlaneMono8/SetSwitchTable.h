@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "applets/TetraPlaneMono8/Setters.h"
 
@@ -14,14 +13,11 @@ using SetRoute = void (*)(const CameraSet& set, const void* value, std::int32_t 
 
 struct SetterRow {
   std::int32_t id;
-  SetRoute route;  // null: not offered yet
+  SetRoute route;  // null: read-only, or a setter not offered yet
+  bool readOnly = false;
 };
 
-std::span<const SetterRow> writableParameters();
-std::span<const std::int32_t> readOnlyParameters();
-
-// The row of a writable id, or null.
+// The row of a parameter the set switch knows, writable or read-only; null for any other id.
 const SetterRow* setterOf(std::int32_t id);
-bool isReadOnly(std::int32_t id);
 
 }  // namespace velq::TetraPlaneMono8

@@ -13,22 +13,23 @@ std::size_t roleIndex(DesignRegisterRole role) { return static_cast<std::size_t>
 DesignRegisterMap::DesignRegisterMap(const DesignRegisterTable& table) : triggerProcess_(table.triggerProcess) {
   std::size_t roleCount = 0;
   for (const DesignRegisterRow& row : table.rows) roleCount = std::max(roleCount, roleIndex(row.role) + 1);
-  rowOfRole_.assign(roleCount, nullptr);
-  for (const DesignRegisterRow& row : table.rows) rowOfRole_[roleIndex(row.role)] = &row;
+  std::vector<const DesignRegisterRow*> rowOfRole(roleCount, nullptr);
+  for (const DesignRegisterRow& row : table.rows) rowOfRole[roleIndex(row.role)] = &row;
 
   CameraEntries none;
   none.fill(noEntry);
-  entries_.assign(roleCount, none);
+  parameterEntries_.assign(roleCount, none);
+  boardEntries_.assign(roleCount, none);
   for (const DesignRegisterGroup& group : table.bindingOrder) {
     for (std::uint32_t camera = 0; camera < maxCameras; ++camera) {
       for (DesignRegisterRole role : group.members()) {
         // A role without a row has no registers; isWellFormed rejects such a table.
-        if (roleIndex(role) >= roleCount || rowOfRole_[roleIndex(role)] == nullptr) continue;
-        const DesignRegisterRow& row = *rowOfRole_[roleIndex(role)];
-        CameraEntries& entries = entries_[roleIndex(role)];
+        if (roleIndex(role) >= roleCount || rowOfRole[roleIndex(role)] == nullptr) continue;
+        const DesignRegisterRow& row = *rowOfRole[roleIndex(role)];
+        const bool boardRegister = row.kind == RegisterKind::BoardRegister;
+        CameraEntries& entries = (boardRegister ? boardEntries_ : parameterEntries_)[roleIndex(role)];
         if (!row.cameras.has(camera) || entries[camera] != noEntry) continue;
-        std::vector<BoundRegister>& bound =
-            row.kind == RegisterKind::BoardRegister ? boundBoardRegisters_ : boundParameters_;
+        std::vector<BoundRegister>& bound = boardRegister ? boundBoardRegisters_ : boundParameters_;
         const auto entry = static_cast<std::uint32_t>(bound.size());
         bound.push_back({&row, camera});
         if (row.cameras.shared) entries.fill(entry);
@@ -47,18 +48,17 @@ DesignRegisterMap::DesignRegisterMap(const DesignRegisterTable& table) : trigger
 }
 
 std::uint32_t DesignRegisterMap::parameterEntry(DesignRegisterRole role, std::uint32_t camera) const {
-  return entryOf(role, camera, false);
+  return entryOf(parameterEntries_, role, camera);
 }
 
 std::uint32_t DesignRegisterMap::boardEntry(DesignRegisterRole role, std::uint32_t camera) const {
-  return entryOf(role, camera, true);
+  return entryOf(boardEntries_, role, camera);
 }
 
-std::uint32_t DesignRegisterMap::entryOf(DesignRegisterRole role, std::uint32_t camera, bool boardRegister) const {
+std::uint32_t DesignRegisterMap::entryOf(const std::vector<CameraEntries>& entries, DesignRegisterRole role,
+                                         std::uint32_t camera) {
   const std::size_t index = roleIndex(role);
-  if (index >= rowOfRole_.size() || rowOfRole_[index] == nullptr || camera >= maxCameras) return noEntry;
-  if ((rowOfRole_[index]->kind == RegisterKind::BoardRegister) != boardRegister) return noEntry;
-  return entries_[index][camera];
+  return index < entries.size() && camera < maxCameras ? entries[index][camera] : noEntry;
 }
 
 }  // namespace velq

@@ -42,10 +42,12 @@ public:
 private:
   using CameraEntries = std::array<std::uint32_t, maxCameras>;
 
-  std::uint32_t entryOf(DesignRegisterRole role, std::uint32_t camera, bool boardRegister) const;
+  static std::uint32_t entryOf(const std::vector<CameraEntries>& entries, DesignRegisterRole role,
+                               std::uint32_t camera);
 
-  std::vector<const DesignRegisterRow*> rowOfRole_;  // by role, null for a role the design lacks
-  std::vector<CameraEntries> entries_;                // by role
+  // By role: the entry of each camera's register, noEntry where the role has none of that kind.
+  std::vector<CameraEntries> parameterEntries_;
+  std::vector<CameraEntries> boardEntries_;
   std::vector<BoundRegister> boundParameters_;
   std::vector<BoundRegister> boundBoardRegisters_;
   std::uint32_t triggerProcess_;

@@ -11,10 +11,10 @@ public:
   // The operating-system section is deleted first; a lock still held then throws (GenericLock).
   ~CriticalSection() noexcept(false) override = default;
 
-  void lock() override;
+  void lock() override { section_.enter(); }
   // True when the calling thread now holds the section; the held mark is not touched.
-  bool tryLock() override;
-  void unlock() override;
+  bool tryLock() override { return section_.tryEnter(); }
+  void unlock() override { section_.leave(); }
 
 private:
   os::CriticalSection section_;

@@ -11,21 +11,13 @@ GenericLock::~GenericLock() noexcept(false) {
   }
 }
 
-void GenericLock::enter() {
-  lock();
-  if (held_) {
-    unlock();
-    throw std::logic_error("GenericLock object got lock but is already marked as locked");
-  }
-  held_ = true;
+void GenericLock::refuseReentry() {
+  unlock();
+  throw std::logic_error("GenericLock object got lock but is already marked as locked");
 }
 
-void GenericLock::leave() {
-  if (!held_) {
-    throw std::logic_error("GenericLock::leave() called with lock not held");
-  }
-  held_ = false;
-  unlock();
+void GenericLock::refuseLeaveWithoutHold() {
+  throw std::logic_error("GenericLock::leave() called with lock not held");
 }
 
 }  // namespace velq::templates::patterns

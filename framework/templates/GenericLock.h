@@ -19,12 +19,23 @@ public:
 
   // Takes the lock and marks it held. The operating-system locks let their holder in again, so a
   // second enter on one thread is caught here: the extra acquisition is released and
-  // std::logic_error thrown, leaving the lock held once.
-  void enter();
+  // std::logic_error thrown, leaving the lock held once. Inline: every parameter call passes here.
+  void enter() {
+    lock();
+    if (held_) refuseReentry();
+    held_ = true;
+  }
   // Clears the mark and releases the lock; std::logic_error when the lock is not held.
-  void leave();
+  void leave() {
+    if (!held_) refuseLeaveWithoutHold();
+    held_ = false;
+    unlock();
+  }
 
 private:
+  [[noreturn]] void refuseReentry();
+  [[noreturn]] static void refuseLeaveWithoutHold();
+
   bool held_ = false;
 };
 

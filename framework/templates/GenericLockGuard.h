@@ -10,9 +10,12 @@ class GenericLockGuard : public Guard<GenericLock*> {
 public:
   // lock must not be null. With deleteLock the guard owns a heap-allocated lock and destroys it
   // after leaving it.
-  GenericLockGuard(GenericLock* lock, bool deleteLock);
+  GenericLockGuard(GenericLock* lock, bool deleteLock) : Guard(lock), deleteLock_(deleteLock) { lock_->enter(); }
   // Leaving or destroying a misused lock throws std::logic_error (GenericLock).
-  ~GenericLockGuard() noexcept(false) override;
+  ~GenericLockGuard() noexcept(false) override {
+    lock_->leave();
+    if (deleteLock_) delete lock_;
+  }
 
 private:
   bool deleteLock_;

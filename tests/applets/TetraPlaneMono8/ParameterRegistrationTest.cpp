@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/common/ParameterRegistration.h"
@@ -43,7 +44,7 @@ ParameterRegistry registered(const AppletProfile& profile) {
 
 TEST(ParameterRegistration, PortsFollowTheCameraCountAndNothingBeyond) {
   const ParameterRegistry registry = registered(twoCameraProfile());
-  EXPECT_EQ(registry.dmaToPort, (std::map<std::int32_t, std::int32_t>{{0, 0}, {1, 1}}));
+  EXPECT_EQ(registry.dmaToPort, (std::vector<std::int32_t>{0, 1}));
   EXPECT_EQ(registry.descriptionsByPort.size(), 2u);
 }
 
