@@ -52,6 +52,13 @@ void FgGxWrapper::setHandles(void* board, void* design) {
   priv->designHandle = design;
 }
 
+ParameterInfoNode* FgGxWrapper::parameterInfoNode(std::int32_t port, std::int32_t id) const {
+  const auto nodes = parameterInfoByPort.find(port);
+  if (nodes == parameterInfoByPort.end()) return nullptr;
+  const auto node = nodes->second.find(id);
+  return node == nodes->second.end() ? nullptr : node->second;
+}
+
 std::int32_t FgGxWrapper::runtimeGetLastErrorNumber() {
   if (priv->entries->Fg_getLastErrorNumber == nullptr || priv->runtimeHandle == nullptr)
     return AppletError::NotAvailable;

@@ -67,6 +67,9 @@ public:
   void* getBoardHandle() const { return priv->boardHandle; }
   void* getDesignHandle() const { return priv->designHandle; }
   ParameterInfoStore& getParameterInfoStore() { return *priv->infoStore; }
+  // The description node of a port's parameter, through which limit and access updates reach it;
+  // null when the port or the parameter has none.
+  ParameterInfoNode* parameterInfoNode(std::int32_t port, std::int32_t id) const;
   LastError& getLastErrorCell() { return priv->lastError; }
   std::int32_t getLastError() const { return priv->lastError.get(); }
   std::int32_t setLastError(std::int32_t code) { return priv->lastError.set(code); }

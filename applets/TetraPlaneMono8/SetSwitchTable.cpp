@@ -17,15 +17,22 @@ void fromInt32(const CameraSet& set, const void* value, std::int32_t) {
   Setter(set, number, true);
 }
 
+template <void (*Setter)(const CameraSet&, double, bool)>
+void fromDouble(const CameraSet& set, const void* value, std::int32_t) {
+  double number = 0;
+  std::memcpy(&number, value, sizeof number);
+  Setter(set, number, true);
+}
+
 constexpr std::size_t writableCount = 58;
 constexpr std::size_t readOnlyCount = 36;
 
 constexpr std::array<SetterRow, writableCount> writable{{
     {90, nullptr},       // FG_TRIGGER_FRAMESPERSECOND
-    {100, nullptr},      // FG_WIDTH
-    {200, nullptr},      // FG_HEIGHT
-    {300, nullptr},      // FG_XOFFSET
-    {400, nullptr},      // FG_YOFFSET
+    {100, &fromInt32<setWidth>},
+    {200, &fromInt32<setHeight>},
+    {300, &fromInt32<setXOffset>},
+    {400, &fromInt32<setYOffset>},
     {600, &fromInt32<setTimeout>},
     {700, &fromInt32<setFormat>},
     {4010, &fromInt32<setBitAlignment>},
@@ -35,14 +42,14 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {11011, &fromInt32<setGbeCamType>},
     {12200, nullptr},    // FG_MEDIAN
     {14020, nullptr},    // FG_DIGIO_OUTPUT
-    {30099, nullptr},    // FG_GEN_ENABLE
-    {30102, nullptr},    // FG_GEN_WIDTH
-    {30104, nullptr},    // FG_GEN_HEIGHT
-    {30105, nullptr},    // FG_GEN_LINE_GAP
-    {30106, nullptr},    // FG_GEN_FREQ
-    {30107, nullptr},    // FG_GEN_ACCURACY
-    {30112, nullptr},    // FG_GEN_ROLL
-    {30113, nullptr},    // FG_GEN_START
+    {30099, &fromInt32<setGenEnable>},
+    {30102, &fromInt32<setGenWidth>},
+    {30104, &fromInt32<setGenHeight>},
+    {30105, &fromInt32<setGenLineGap>},
+    {30106, &fromDouble<setGenFreq>},
+    {30107, &fromInt32<setGenAccuracy>},
+    {30112, &fromInt32<setGenRoll>},
+    {30113, &fromInt32<setGenStart>},
     {110017, nullptr},   // FG_LUT_TYPE
     {110021, nullptr},   // FG_LUT_SAVE_FILE
     {200394, nullptr},   // FG_CAMERA_ACTION_COMMAND_SOURCE

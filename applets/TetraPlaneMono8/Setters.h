@@ -26,4 +26,26 @@ void setGbeCamType(const CameraSet& set, std::uint32_t value, bool throwOnError)
 void setFormat(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setBitAlignment(const CameraSet& set, std::uint32_t value, bool throwOnError);
 
+// Region of interest; each size or offset change republishes the partner's maximum.
+void setWidth(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setXOffset(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsWidth(const CameraSet& set);
+void updateLimitsHeight(const CameraSet& set);
+void updateLimitsXOffset(const CameraSet& set);
+void updateLimitsYOffset(const CameraSet& set);
+
+// Camera simulator; frequency and accuracy republish each other's minimum.
+void setGenEnable(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenStart(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenWidth(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenHeight(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenLineGap(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenFreq(const CameraSet& set, double value, bool throwOnError);
+void setGenAccuracy(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsGenAccuracy(const CameraSet& set);
+void updateLimitsGenFreq(const CameraSet& set);
+
 }  // namespace velq::TetraPlaneMono8

@@ -36,6 +36,9 @@ constexpr std::int32_t checkStep(std::uint32_t value, std::uint32_t step) {
   return step != 0 && value % step == 0 ? valueAccepted : AppletError::ValueNotAligned;
 }
 
+// A bound that depends on another parameter: the difference, 0 where it would fall below zero.
+constexpr std::uint32_t boundBelow(std::uint32_t bound, std::uint32_t taken) { return bound > taken ? bound - taken : 0; }
+
 // Runs one setter on its cached field. `validation` is the first failing check's code or
 // valueAccepted; `write` makes the hardware writes in their order and throws the code of the first
 // that fails; `afterWrite` (limit updates) runs only when every write succeeded. Answers whether the

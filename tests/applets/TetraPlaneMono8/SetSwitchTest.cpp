@@ -2,28 +2,12 @@
 // the image format and the runtime timeout.
 #include <cstring>
 
-#include "tests/integration/AppletSession.h"
+#include "tests/applets/TetraPlaneMono8/SetterSession.h"
 
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t notAvailable = -12;
-constexpr std::int32_t invalidParameter = -2070;
-constexpr std::int32_t valueOutOfRange = -6000;
-
-class SetSwitchTest : public AppletTest {
-protected:
-  void SetUp() override { ASSERT_NE(create(), nullptr); }
-
-  std::int32_t set(std::int32_t id, std::uint32_t value, std::uint32_t dma = 0) {
-    return applet().Fg_setParameterWithType(slot(), id, &value, dma, 2);
-  }
-  std::uint32_t get(std::int32_t id, std::uint32_t dma = 0) {
-    std::uint32_t value = 0;
-    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), id, &value, dma, 2), 0) << id;
-    return value;
-  }
-};
+using SetSwitchTest = SetterSession;
 
 TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParameter) {
   const std::int32_t readOnly[] = {601,    2000,   2050,   3050,   3060,   3070,   3080,   3090,   4000,
@@ -42,12 +26,11 @@ TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParamete
 // Writable parameters whose setters are still to come answer as ids the applet lacks; this list
 // shrinks as they arrive.
 TEST_F(SetSwitchTest, WritableParametersWithoutTheirSetterYetAreStillRefused) {
-  const std::int32_t open[] = {90,     100,    200,    300,    400,    8110,   8116,   8800,   12200,  14020,
-                               30099,  30102,  30104,  30105,  30106,  30107,  30112,  30113,  110017, 110021,
-                               200394, 300000, 300001, 300002, 300003, 300004, 300005, 300200, 300201, 300203,
-                               300204, 300205, 300206, 300208, 300212, 300213, 300214, 300216, 300217, 300218,
-                               300219, 300220, 300221, 300222, 300223, 300232, 300233, 300236, 300238, 300240,
-                               300241, 300242, 300243, 300249};
+  const std::int32_t open[] = {90,     8110,   8116,   8800,   12200,  14020,  110017, 110021, 200394, 300000,
+                               300001, 300002, 300003, 300004, 300005, 300200, 300201, 300203, 300204, 300205,
+                               300206, 300208, 300212, 300213, 300214, 300216, 300217, 300218, 300219, 300220,
+                               300221, 300222, 300223, 300232, 300233, 300236, 300238, 300240, 300241, 300242,
+                               300243, 300249};
   for (std::int32_t id : open) EXPECT_EQ(set(id, 1), invalidParameter) << id;
 }
 

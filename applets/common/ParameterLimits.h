@@ -1,0 +1,16 @@
+// The published limits of a port's description nodes, which setters tighten when a partner
+// parameter changes so that a host reading the description sees how far a parameter may now go.
+// A limit update never fails: a port or id without a node, or a node of another type, stays as it is.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/FgGxWrapper.h"
+
+namespace velq {
+
+void publishMaximum(FgGxWrapper& wrapper, std::uint32_t port, std::int32_t id, std::uint32_t maximum);
+void publishMinimum(FgGxWrapper& wrapper, std::uint32_t port, std::int32_t id, std::uint32_t minimum);
+void publishMinimum(FgGxWrapper& wrapper, std::uint32_t port, std::int32_t id, double minimum);
+
+}  // namespace velq
