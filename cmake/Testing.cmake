@@ -4,6 +4,8 @@
 if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  # GoogleTest's own project predates the policy; it is built as optimised as the rest.
+  set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
   foreach(lib gtest gtest_main gmock gmock_main)
     target_link_options(${lib} INTERFACE -static -static-libgcc -static-libstdc++)
