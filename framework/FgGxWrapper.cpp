@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/AppletError.h"
+#include "framework/ParameterInfoNode.h"
 #include "framework/ProcessCells.h"
 #include "sim/bitrun/bitrun.h"
 
@@ -57,6 +58,10 @@ ParameterInfoNode* FgGxWrapper::parameterInfoNode(std::int32_t port, std::int32_
   if (nodes == parameterInfoByPort.end()) return nullptr;
   const auto node = nodes->second.find(id);
   return node == nodes->second.end() ? nullptr : node->second;
+}
+
+void FgGxWrapper::enterParameterInfoNode(ParameterInfoNode* node) {
+  if (node != nullptr) parameterInfoByPort[node->port][node->id] = node;
 }
 
 std::int32_t FgGxWrapper::runtimeGetLastErrorNumber() {

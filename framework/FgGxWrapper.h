@@ -70,6 +70,8 @@ public:
   // The description node of a port's parameter, through which limit and access updates reach it;
   // null when the port or the parameter has none.
   ParameterInfoNode* parameterInfoNode(std::int32_t port, std::int32_t id) const;
+  // Enters a parameter's node under its port and id, replacing one entered before; null is ignored.
+  void enterParameterInfoNode(ParameterInfoNode* node);
   LastError& getLastErrorCell() { return priv->lastError; }
   std::int32_t getLastError() const { return priv->lastError.get(); }
   std::int32_t setLastError(std::int32_t code) { return priv->lastError.set(code); }

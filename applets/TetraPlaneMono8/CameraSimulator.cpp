@@ -100,10 +100,11 @@ void setGenFreq(const CameraSet& set, double value, bool throwOnError) {
 }
 
 void setGenAccuracy(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  const double bound = dividerBound(set.block.genFreq);
+  const std::int32_t validation = checkRange(static_cast<double>(value), dividerBound(set.block.genFreq),
+                                             static_cast<double>(largestDividerCount));
   applySetting(
-      set.block.genAccuracy, value, checkRange(static_cast<double>(value), bound, static_cast<double>(largestDividerCount)),
-      throwOnError, [&] { writeDivider(set); }, [&] { updateLimitsGenFreq(set); });
+      set.block.genAccuracy, value, validation, throwOnError, [&] { writeDivider(set); },
+      [&] { updateLimitsGenFreq(set); });
 }
 
 void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError) {

@@ -40,8 +40,8 @@ void setWidth(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   const std::int32_t validation =
       checkSteppedRange(value, set.profile.minImageWidth, widthBound(set), set.profile.imageWidthStep);
   applySetting(
-      set.block.width, value, validation, throwOnError, [&] { writeBuffer(set, DesignRegisterRole::BufferXLength, value); },
-      [&] { updateLimitsXOffset(set); });
+      set.block.width, value, validation, throwOnError,
+      [&] { writeBuffer(set, DesignRegisterRole::BufferXLength, value); }, [&] { updateLimitsXOffset(set); });
 }
 
 void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError) {
@@ -63,9 +63,17 @@ void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
       [&] { writeBuffer(set, DesignRegisterRole::BufferYOffset, value); }, [&] { updateLimitsHeight(set); });
 }
 
-void updateLimitsWidth(const CameraSet& set) { publishMaximum(set.runtime, set.camera, widthId, widthBound(set)); }
-void updateLimitsHeight(const CameraSet& set) { publishMaximum(set.runtime, set.camera, heightId, heightBound(set)); }
-void updateLimitsXOffset(const CameraSet& set) { publishMaximum(set.runtime, set.camera, xOffsetId, xOffsetBound(set)); }
-void updateLimitsYOffset(const CameraSet& set) { publishMaximum(set.runtime, set.camera, yOffsetId, yOffsetBound(set)); }
+void updateLimitsWidth(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, widthId, widthBound(set));
+}
+void updateLimitsHeight(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, heightId, heightBound(set));
+}
+void updateLimitsXOffset(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, xOffsetId, xOffsetBound(set));
+}
+void updateLimitsYOffset(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, yOffsetId, yOffsetBound(set));
+}
 
 }  // namespace velq::TetraPlaneMono8
