@@ -31,7 +31,15 @@ void FgGxWrapperImpl::registerParameters() {
 }
 
 void FgGxWrapperImpl::bindDesignRegisters() { velq::bindDesignRegisters(*this, registerMap); }
-void FgGxWrapperImpl::initTriggerOutputs() {}
+// The first failure ends the pass and is dropped: the later ports stay as they are and instance
+// creation goes on.
+void FgGxWrapperImpl::initTriggerOutputs() {
+  try {
+    for (std::uint32_t camera = 0; camera < profile.cameraCount; ++camera)
+      TetraPlaneMono8::initTriggerOutputs(cameraSet(camera));
+  } catch (...) {
+  }
+}
 void FgGxWrapperImpl::applyDefaultParameters() {}
 
 const char* FgGxWrapperImpl::getDesignImageName() const { return profile.designImageName; }

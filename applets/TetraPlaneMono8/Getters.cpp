@@ -2,16 +2,12 @@
 // trigger queue and camera status composites, and the lookup table.
 #include "applets/TetraPlaneMono8/Getters.h"
 
+#include "applets/common/TriggerModes.h"
+
 namespace velq::TetraPlaneMono8 {
 namespace {
 
 using Role = DesignRegisterRole;
-
-// Trigger modes and states the composites test.
-constexpr std::uint32_t atmGenerator = 1;
-constexpr std::uint32_t atmSynchronized = 3;
-constexpr std::uint32_t atmSoftware = 4;
-constexpr std::uint32_t tsAsyncStop = 1;
 
 // The monitoring register holds three bits per camera.
 enum class QueueStatusBit : std::uint32_t { PeriodLimitsExceeded = 0, QueueFull = 1, MissingFrameResponse = 2 };
@@ -30,7 +26,9 @@ std::uint32_t cachedCountPlusOne(const CameraGet& get, Role role) {
 
 std::uint32_t triggerQueueFillLevel(const CameraGet& get) {
   const std::uint32_t mode = get.block.areaTriggerMode;
-  if (mode == atmGenerator || mode == atmSynchronized || get.block.triggerState == tsAsyncStop) return 0;
+  if (mode == TriggerMode::Generator || mode == TriggerMode::Synchronized ||
+      get.block.triggerState == TriggerState::AsyncStop)
+    return 0;
   if (queueStatusBit(get, QueueStatusBit::QueueFull) != 0) return 2040;
   if (const auto queued = get.readZeroed<std::uint64_t>(Role::GeneratorQueueValue); queued != 0)
     return static_cast<std::uint32_t>(queued);
@@ -68,7 +66,7 @@ void getTriggerFramesPerSecond(const CameraGet& get, void* value) {
 void getTriggerExceededPeriodLimits(const CameraGet& get, void* value) {
   auto* out = outputOf<std::uint32_t>(value);
   const std::uint32_t mode = get.block.areaTriggerMode;
-  const bool generated = mode == atmGenerator || (get.camera != 0 && mode == atmSynchronized);
+  const bool generated = mode == TriggerMode::Generator || (get.camera != 0 && mode == TriggerMode::Synchronized);
   *out = generated ? 0 : queueStatusBit(get, QueueStatusBit::PeriodLimitsExceeded);
 }
 
@@ -85,13 +83,15 @@ void getTriggerQueueFillLevel(const CameraGet& get, void* value) {
 // Each queued software trigger sends triggerMultiplyPulses pulses.
 void getSoftwareTriggerQueueFillLevel(const CameraGet& get, void* value) {
   auto* out = outputOf<std::uint32_t>(value);
-  *out = get.block.areaTriggerMode == atmSoftware ? triggerQueueFillLevel(get) * get.block.triggerMultiplyPulses : 0;
+  *out = get.block.areaTriggerMode == TriggerMode::Software
+             ? triggerQueueFillLevel(get) * get.block.triggerMultiplyPulses
+             : 0;
 }
 
 // Idle only when the generator has reached its maximum and nothing is queued.
 void getSoftwareTriggerIsBusy(const CameraGet& get, void* value) {
   auto* out = outputOf<std::uint32_t>(value);
-  if (get.block.areaTriggerMode != atmSoftware) {
+  if (get.block.areaTriggerMode != TriggerMode::Software) {
     *out = 0;
     return;
   }

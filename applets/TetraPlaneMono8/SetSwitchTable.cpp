@@ -52,7 +52,7 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {30113, &fromInt32<setGenStart>},
     {110017, nullptr},   // FG_LUT_TYPE
     {110021, nullptr},   // FG_LUT_SAVE_FILE
-    {200394, nullptr},   // FG_CAMERA_ACTION_COMMAND_SOURCE
+    {200394, &fromInt32<setCameraActionCommandSource>},
     {300000, nullptr},   // FG_LUT_CUSTOM_FILE
     {300001, nullptr},   // FG_LUT_VALUE
     {300002, nullptr},   // FG_PROCESSING_GAIN
@@ -77,8 +77,8 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {300221, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
     {300222, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DELAY
     {300223, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_WIDTH
-    {300232, nullptr},   // FG_TRIGGEROUT_SELECT0
-    {300233, nullptr},   // FG_TRIGGEROUT_SELECT1
+    {300232, &fromInt32<setTriggerOutSelect0>},
+    {300233, &fromInt32<setTriggerOutSelect1>},
     {300236, nullptr},   // FG_TRIGGEROUT_STATS_SOURCE
     {300238, nullptr},   // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
     {300240, nullptr},   // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD

@@ -48,4 +48,13 @@ void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void updateLimitsGenAccuracy(const CameraSet& set);
 void updateLimitsGenFreq(const CameraSet& set);
 
+// Trigger outputs; a source set while the trigger is stopped asynchronously is only cached.
+void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutSelect1(const CameraSet& set, std::uint32_t value, bool throwOnError);
+// Grounds both outputs (reapply clear) or applies the cached sources again; failures are thrown.
+void resetTriggerOutputs(const CameraSet& set, bool reapply);
+// Grounds, holds the trigger generator and applies the cached sources; failures are thrown.
+void initTriggerOutputs(const CameraSet& set);
+
 }  // namespace velq::TetraPlaneMono8

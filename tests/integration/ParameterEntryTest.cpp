@@ -124,6 +124,7 @@ TEST_F(ParameterEntryTest, IdRangesChooseTheRoute) {
 
 TEST_F(ParameterEntryTest, RuntimeParametersCarryTheCallersDmaIndexAndTypeCode) {
   ASSERT_NE(create(), nullptr);
+  boardsim_log_clear();
   const std::int32_t timeout = 4321;
   ASSERT_EQ(applet().Fg_setParameterWithType(slot(), 2000600, &timeout, 2, 1), 0);
   const auto sets = loggedCalls("Fg_setParameterWithType");
