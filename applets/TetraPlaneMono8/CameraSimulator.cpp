@@ -8,6 +8,7 @@
 #include "applets/TetraPlaneMono8/Setters.h"
 #include "applets/common/ParameterLimits.h"
 #include "applets/common/Setter.h"
+#include "framework/Truncation.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {
@@ -53,13 +54,13 @@ void writeLineGeometry(const CameraSet& set) {
 double dividerBound(double partner) { return std::ceil(generatorClock / 2 / partner); }
 
 // The clock is let through during c of every genAccuracy cycles. A block that a configuration
-// file filled without checks may hold a pair without such a c; NaN fails the range test too.
+// file filled without checks may hold a pair without such a c.
 void writeDivider(const CameraSet& set) {
-  const double rounded = set.block.genAccuracy * set.block.genFreq / generatorClock + 0.5;
-  if (!(rounded >= 1.0 && rounded < largestDividerCount + 1.0)) throw int{AppletError::UnsupportedValue};
-  const auto active = static_cast<std::int64_t>(rounded);
+  const std::int64_t active =
+      truncateTo<std::int32_t>(set.block.genAccuracy * set.block.genFreq / generatorClock + 0.5);
   const std::int64_t passive = std::int64_t{set.block.genAccuracy} - active;
-  if (passive < 0 || passive > largestDividerCount) throw int{AppletError::UnsupportedValue};
+  if (active <= 0 || active > largestDividerCount || passive < 0 || passive > largestDividerCount)
+    throw int{AppletError::UnsupportedValue};
   // At full rate the passive count is -1, all 64 bits set.
   writeRegister(set, Role::CamGenActive, static_cast<std::uint64_t>(active - 1));
   writeRegister(set, Role::CamGenPassive, static_cast<std::uint64_t>(passive - 1));
@@ -112,10 +113,8 @@ void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError) {
                [&] { writeRegister(set, Role::CamGenRoll, value); });
 }
 
-// Both run after a successful write, when the frequency is at least 1 MHz and the accuracy at
-// least 1, so the bounds are small whole numbers.
 void updateLimitsGenAccuracy(const CameraSet& set) {
-  publishMinimum(set.runtime, set.camera, genAccuracyId, static_cast<std::uint32_t>(dividerBound(set.block.genFreq)));
+  publishMinimum(set.runtime, set.camera, genAccuracyId, truncateTo<std::uint32_t>(dividerBound(set.block.genFreq)));
 }
 
 void updateLimitsGenFreq(const CameraSet& set) {

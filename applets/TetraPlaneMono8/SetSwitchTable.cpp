@@ -28,7 +28,7 @@ constexpr std::size_t writableCount = 58;
 constexpr std::size_t readOnlyCount = 36;
 
 constexpr std::array<SetterRow, writableCount> writable{{
-    {90, nullptr},       // FG_TRIGGER_FRAMESPERSECOND
+    {90, &fromDouble<setTriggerFramesPerSecond>},
     {100, &fromInt32<setWidth>},
     {200, &fromInt32<setHeight>},
     {300, &fromInt32<setXOffset>},
@@ -69,14 +69,14 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {300212, nullptr},   // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
     {300213, nullptr},   // FG_TRIGGER_MULTIPLY_PULSES
     {300214, nullptr},   // FG_TRIGGERQUEUE_MODE
-    {300216, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE
-    {300217, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE
-    {300218, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_DELAY
-    {300219, nullptr},   // FG_TRIGGER_PULSEFORMGEN0_WIDTH
-    {300220, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE
-    {300221, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
-    {300222, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_DELAY
-    {300223, nullptr},   // FG_TRIGGER_PULSEFORMGEN1_WIDTH
+    {300216, &fromInt32<setTriggerPulseFormGen0Downscale>},
+    {300217, &fromInt32<setTriggerPulseFormGen0DownscalePhase>},
+    {300218, &fromDouble<setTriggerPulseFormGen0Delay>},
+    {300219, &fromDouble<setTriggerPulseFormGen0Width>},
+    {300220, &fromInt32<setTriggerPulseFormGen1Downscale>},
+    {300221, &fromInt32<setTriggerPulseFormGen1DownscalePhase>},
+    {300222, &fromDouble<setTriggerPulseFormGen1Delay>},
+    {300223, &fromDouble<setTriggerPulseFormGen1Width>},
     {300232, &fromInt32<setTriggerOutSelect0>},
     {300233, &fromInt32<setTriggerOutSelect1>},
     {300236, nullptr},   // FG_TRIGGEROUT_STATS_SOURCE

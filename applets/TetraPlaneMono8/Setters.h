@@ -48,6 +48,22 @@ void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void updateLimitsGenAccuracy(const CameraSet& set);
 void updateLimitsGenFreq(const CameraSet& set);
 
+// Trigger generator and pulse-form generators, in 16 ns ticks; each delay and width divided by its
+// generator's downscale stays below the trigger period.
+void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError);
+void setTriggerPulseFormGen0Delay(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen1Delay(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen0Width(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen1Width(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen0Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerPulseFormGen1Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerPulseFormGen0DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerPulseFormGen1DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsTriggerPulseFormGen0Downscale(const CameraSet& set);
+void updateLimitsTriggerPulseFormGen1Downscale(const CameraSet& set);
+void updateLimitsTriggerPulseFormGen0DownscalePhase(const CameraSet& set);
+void updateLimitsTriggerPulseFormGen1DownscalePhase(const CameraSet& set);
+
 // Trigger outputs; a source set while the trigger is stopped asynchronously is only cached.
 void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError);

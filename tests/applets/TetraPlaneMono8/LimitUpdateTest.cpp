@@ -24,8 +24,9 @@ protected:
       std::int32_t id;
       std::uint32_t min, max, inc;
     };
-    for (const Limits& l :
-         {Limits{100, 8, 8192, 4}, {200, 2, 65535, 1}, {300, 0, 8184, 4}, {400, 0, 65534, 1}, {30107, 1, 65535, 1}})
+    for (const Limits& l : {Limits{100, 8, 8192, 4}, {200, 2, 65535, 1}, {300, 0, 8184, 4}, {400, 0, 65534, 1},
+                            {30107, 1, 65535, 1}, {300216, 1, 7, 1}, {300217, 0, 6, 1}, {300220, 1, 7, 1},
+                            {300221, 0, 6, 1}})
       applet->enterParameterInfoNode(store.addInteger(group, "", "", l.min, l.max, l.inc, 3, 1, 1, "", l.id, port));
     applet->enterParameterInfoNode(store.addDouble(group, "", "", 3.0, 125.0, 1.0, 7, 1, 1, "MHz", 30106, port));
   }
@@ -76,6 +77,18 @@ TEST_F(LimitUpdateTest, FrequencyAndAccuracyMinimaFollowEachOther) {
   EXPECT_EQ(node(30107).u32.min, 2u);
   EXPECT_EQ(node(30106).f64.min, 3.0);
   EXPECT_EQ(node(30106).f64.max, 125.0);
+}
+
+TEST_F(LimitUpdateTest, DownscaleAndPhaseLimitsMoveTogetherPerGenerator) {
+  block.triggerPulseFormGen0Downscale = 4;
+  updateLimitsTriggerPulseFormGen0DownscalePhase(on(port));
+  EXPECT_EQ(node(300217).u32.max, 3u);
+  block.triggerPulseFormGen1DownscalePhase = 2;
+  updateLimitsTriggerPulseFormGen1Downscale(on(port));
+  EXPECT_EQ(node(300220).u32.min, 3u);
+  EXPECT_EQ(node(300220).u32.max, 7u);
+  EXPECT_EQ(node(300216).u32.min, 1u) << "generator 0's downscale node is its own";
+  EXPECT_EQ(node(300221).u32.max, 6u);
 }
 
 TEST_F(LimitUpdateTest, APortWithoutNodesIsLeftAlone) {
