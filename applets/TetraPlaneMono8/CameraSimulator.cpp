@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "applets/TetraPlaneMono8/Setters.h"
-#include "applets/common/ParameterLimits.h"
+#include "applets/common/DescriptionUpdates.h"
 #include "applets/common/Setter.h"
 #include "framework/Truncation.h"
 

@@ -3,7 +3,7 @@
 // published maximum follows, so offset plus size stays within the image limits.
 #include "applets/TetraPlaneMono8/Setters.h"
 
-#include "applets/common/ParameterLimits.h"
+#include "applets/common/DescriptionUpdates.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 

@@ -38,7 +38,7 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {4010, &fromInt32<setBitAlignment>},
     {8110, nullptr},     // FG_TRIGGERIN_SRC
     {8116, nullptr},     // FG_TRIGGERIN_POLARITY
-    {8800, nullptr},     // FG_SENDSOFTWARETRIGGER
+    {8800, &fromInt32<setSendSoftwareTrigger>},
     {11011, &fromInt32<setGbeCamType>},
     {12200, nullptr},    // FG_MEDIAN
     {14020, nullptr},    // FG_DIGIO_OUTPUT
@@ -59,8 +59,8 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {300003, nullptr},   // FG_PROCESSING_GAMMA
     {300004, nullptr},   // FG_PROCESSING_OFFSET
     {300005, nullptr},   // FG_PROCESSING_INVERT
-    {300200, nullptr},   // FG_AREATRIGGERMODE
-    {300201, nullptr},   // FG_TRIGGERSTATE
+    {300200, &fromInt32<setAreaTriggerMode>},
+    {300201, &fromInt32<setTriggerState>},
     {300203, nullptr},   // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
     {300204, nullptr},   // FG_TRIGGERIN_DEBOUNCE
     {300205, nullptr},   // FG_TRIGGERIN_DOWNSCALE

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "applets/TetraPlaneMono8/CameraParameterBlock.h"
+#include "applets/TetraPlaneMono8/Getters.h"
 #include "applets/common/AppletProfile.h"
 #include "applets/common/DesignRegisterAccess.h"
 #include "framework/FgGxWrapper.h"
@@ -20,6 +21,12 @@ struct CameraSet {
   const AppletProfile& profile;
   std::uint32_t camera;
 };
+
+// The getters' view of the same camera, for setters that check what the design holds.
+inline CameraGet readBackOf(const CameraSet& set) {
+  return CameraGet{.runtime = set.runtime, .registers = set.registers, .block = set.block, .profile = set.profile,
+                   .camera = set.camera};
+}
 
 void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setGbeCamType(const CameraSet& set, std::uint32_t value, bool throwOnError);
@@ -63,6 +70,15 @@ void updateLimitsTriggerPulseFormGen0Downscale(const CameraSet& set);
 void updateLimitsTriggerPulseFormGen1Downscale(const CameraSet& set);
 void updateLimitsTriggerPulseFormGen0DownscalePhase(const CameraSet& set);
 void updateLimitsTriggerPulseFormGen1DownscalePhase(const CameraSet& set);
+
+// Trigger-mode controller: a mode or state change runs the steps of its transition, then renews
+// the access flags of the port's trigger parameter descriptions. The first failing step is thrown.
+void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
+                       std::uint32_t newState);
+void setAreaTriggerMode(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerState(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setSendSoftwareTrigger(const CameraSet& set, std::uint32_t count, bool throwOnError);
+void updateLimitsSendSoftwareTrigger(const CameraSet& set);
 
 // Trigger outputs; a source set while the trigger is stopped asynchronously is only cached.
 void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);

@@ -6,7 +6,7 @@
 
 #include "applets/TetraPlaneMono8/Getters.h"
 #include "applets/TetraPlaneMono8/Setters.h"
-#include "applets/common/ParameterLimits.h"
+#include "applets/common/DescriptionUpdates.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"
@@ -68,8 +68,7 @@ struct ReadBack {
   double width;
 };
 ReadBack readBack(const CameraSet& set, const PulseFormGenerator& generator) {
-  const CameraGet get{.runtime = set.runtime, .registers = set.registers, .block = set.block,
-                      .profile = set.profile, .camera = set.camera};
+  const CameraGet get = readBackOf(set);
   ReadBack held{};
   generator.readDelay(get, &held.delay);
   generator.readWidth(get, &held.width);

@@ -1,5 +1,5 @@
-// Limit updates on the nodes of the description trees, found by port and id.
-#include "applets/common/ParameterLimits.h"
+// Limit and access updates on the nodes of the description trees, found by port and id.
+#include "applets/common/DescriptionUpdates.h"
 
 #include "framework/ParameterInfoNode.h"
 
@@ -23,6 +23,10 @@ void publishMinimum(FgGxWrapper& wrapper, std::uint32_t port, std::int32_t id, s
 
 void publishMinimum(FgGxWrapper& wrapper, std::uint32_t port, std::int32_t id, double minimum) {
   if (ParameterInfoNode* node = nodeOf(wrapper, port, id, ParameterInfoType::Double)) node->f64.min = minimum;
+}
+
+void publishAccess(FgGxWrapper& wrapper, std::uint32_t port, std::int32_t id, std::int32_t access) {
+  if (ParameterInfoNode* node = wrapper.parameterInfoNode(static_cast<std::int32_t>(port), id)) node->access = access;
 }
 
 }  // namespace velq
