@@ -2,11 +2,11 @@
 // camera-simulator registers on the board. The line geometry follows the bytes per pixel of the
 // camera format; frequency and accuracy set a divider of the 125 MHz generator clock.
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "applets/TetraPlaneMono8/Setters.h"
 #include "applets/common/DescriptionUpdates.h"
+#include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
 #include "framework/Truncation.h"
 
@@ -21,15 +21,6 @@ constexpr std::uint32_t largestGeometry = 65535;
 constexpr std::uint32_t largestRoll = 255;
 constexpr std::uint32_t largestDividerCount = 65535;
 constexpr double generatorClock = 125.0;  // MHz
-
-constexpr std::array<EnumEntry, 2> generatorSources{{
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Generator", 1, "FG_GENERATOR"},
-}};
-constexpr std::array<EnumEntry, 2> onOff{{
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-}};
 
 void writeRegister(const CameraSet& set, Role role, std::uint64_t value) {
   set.registers.writeDirect(role, set.camera, value, true);
@@ -69,12 +60,12 @@ void writeDivider(const CameraSet& set) {
 }  // namespace
 
 void setGenEnable(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  applySetting(set.block.genEnable, value, checkTable(value, generatorSources), throwOnError,
+  applySetting(set.block.genEnable, value, checkTable(value, enums::generatorSources), throwOnError,
                [&] { writeRegister(set, Role::CamGenEnable, value); });
 }
 
 void setGenStart(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  applySetting(set.block.genStart, value, checkTable(value, onOff), throwOnError,
+  applySetting(set.block.genStart, value, checkTable(value, enums::onOff), throwOnError,
                [&] { writeRegister(set, Role::CamGenStart, value); });
 }
 

@@ -36,12 +36,12 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {600, &fromInt32<setTimeout>},
     {700, &fromInt32<setFormat>},
     {4010, &fromInt32<setBitAlignment>},
-    {8110, nullptr},     // FG_TRIGGERIN_SRC
-    {8116, nullptr},     // FG_TRIGGERIN_POLARITY
+    {8110, &fromInt32<setTriggerInSrc>},
+    {8116, &fromInt32<setTriggerInPolarity>},
     {8800, &fromInt32<setSendSoftwareTrigger>},
     {11011, &fromInt32<setGbeCamType>},
     {12200, nullptr},    // FG_MEDIAN
-    {14020, nullptr},    // FG_DIGIO_OUTPUT
+    {14020, &fromInt32<setDigIoOutput>},
     {30099, &fromInt32<setGenEnable>},
     {30102, &fromInt32<setGenWidth>},
     {30104, &fromInt32<setGenHeight>},
@@ -61,14 +61,14 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {300005, nullptr},   // FG_PROCESSING_INVERT
     {300200, &fromInt32<setAreaTriggerMode>},
     {300201, &fromInt32<setTriggerState>},
-    {300203, nullptr},   // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
-    {300204, nullptr},   // FG_TRIGGERIN_DEBOUNCE
-    {300205, nullptr},   // FG_TRIGGERIN_DOWNSCALE
-    {300206, nullptr},   // FG_TRIGGERIN_DOWNSCALE_PHASE
-    {300208, nullptr},   // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
-    {300212, nullptr},   // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
-    {300213, nullptr},   // FG_TRIGGER_MULTIPLY_PULSES
-    {300214, nullptr},   // FG_TRIGGERQUEUE_MODE
+    {300203, &fromInt32<setTriggerExceededPeriodLimitsClear>},
+    {300204, &fromDouble<setTriggerInDebounce>},
+    {300205, &fromInt32<setTriggerInDownscale>},
+    {300206, &fromInt32<setTriggerInDownscalePhase>},
+    {300208, &fromInt32<setTriggerInStatsPulseCountClear>},
+    {300212, &fromInt32<setTriggerInStatsMinMaxFrequencyClear>},
+    {300213, &fromInt32<setTriggerMultiplyPulses>},
+    {300214, &fromInt32<setTriggerQueueMode>},
     {300216, &fromInt32<setTriggerPulseFormGen0Downscale>},
     {300217, &fromInt32<setTriggerPulseFormGen0DownscalePhase>},
     {300218, &fromDouble<setTriggerPulseFormGen0Delay>},
@@ -79,13 +79,13 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {300223, &fromDouble<setTriggerPulseFormGen1Width>},
     {300232, &fromInt32<setTriggerOutSelect0>},
     {300233, &fromInt32<setTriggerOutSelect1>},
-    {300236, nullptr},   // FG_TRIGGEROUT_STATS_SOURCE
-    {300238, nullptr},   // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
-    {300240, nullptr},   // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD
-    {300241, nullptr},   // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
-    {300242, nullptr},   // FG_TRIGGER_OUTPUT_EVENT_SELECT
-    {300243, nullptr},   // FG_TRIGGERIN_BYPASS_SRC
-    {300249, nullptr},   // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
+    {300236, &fromInt32<setTriggerOutStatsSource>},
+    {300238, &fromInt32<setTriggerOutStatsPulseCountClear>},
+    {300240, &fromInt32<setTriggerQueueFillLevelEventOnThreshold>},
+    {300241, &fromInt32<setTriggerQueueFillLevelEventOffThreshold>},
+    {300242, &fromInt32<setTriggerOutputEventSelect>},
+    {300243, &fromInt32<setTriggerInBypassSrc>},
+    {300249, &fromInt32<setMissingCameraFrameResponseClear>},
 }};
 
 // The parameter description query (24114) has no name but is read-only like the others here.

@@ -1,8 +1,7 @@
 // The image-format setters of a TetraPlaneMono8 camera and its runtime timeout.
 #include "applets/TetraPlaneMono8/Setters.h"
 
-#include <array>
-
+#include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 
@@ -12,11 +11,6 @@ namespace {
 constexpr std::int32_t runtimeTimeoutId = 600;
 constexpr std::uint32_t shortestTimeout = 2;
 constexpr std::uint32_t longestTimeout = 2147483646;
-
-constexpr std::array<EnumEntry, 2> bitAlignments{{
-    {"Left aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right aligned", 0, "FG_RIGHT_ALIGNED"},
-}};
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void setFormat(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 }
 
 void setBitAlignment(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  applySetting(set.block.bitAlignment, value, checkTable(value, bitAlignments), throwOnError, [] {});
+  applySetting(set.block.bitAlignment, value, checkTable(value, enums::bitAlignments), throwOnError, [] {});
 }
 
 }  // namespace velq::TetraPlaneMono8

@@ -80,6 +80,28 @@ void setTriggerState(const CameraSet& set, std::uint32_t value, bool throwOnErro
 void setSendSoftwareTrigger(const CameraSet& set, std::uint32_t count, bool throwOnError);
 void updateLimitsSendSoftwareTrigger(const CameraSet& set);
 
+// Trigger input, queue, statistics and digital outputs.
+void setTriggerInDebounce(const CameraSet& set, double value, bool throwOnError);
+void setTriggerInSrc(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInPolarity(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInBypassSrc(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInDownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInStatsPulseCountClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInStatsMinMaxFrequencyClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerMultiplyPulses(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerQueueMode(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerQueueFillLevelEventOnThreshold(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerQueueFillLevelEventOffThreshold(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerExceededPeriodLimitsClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutStatsSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutStatsPulseCountClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setMissingCameraFrameResponseClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutputEventSelect(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setDigIoOutput(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsTriggerInDownscale(const CameraSet& set);
+void updateLimitsTriggerInDownscalePhase(const CameraSet& set);
+
 // Trigger outputs; a source set while the trigger is stopped asynchronously is only cached.
 void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError);

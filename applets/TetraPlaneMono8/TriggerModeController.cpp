@@ -10,6 +10,7 @@
 #include "applets/TetraPlaneMono8/Getters.h"
 #include "applets/TetraPlaneMono8/Setters.h"
 #include "applets/common/DescriptionUpdates.h"
+#include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
 #include "applets/common/TriggerModes.h"
 #include "framework/ParameterValues.h"
@@ -21,24 +22,6 @@ namespace {
 using Role = DesignRegisterRole;
 using namespace TriggerMode;
 using namespace TriggerState;
-
-constexpr std::array<EnumEntry, 3> firstPortModes{{
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-}};
-// Ports 1 to 3 can also follow port 0's trigger through the slave mode.
-constexpr std::array<EnumEntry, 4> otherPortModes{{
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
-}};
-constexpr std::array<EnumEntry, 3> triggerStates{{
-    {"Active", 0, "TS_ACTIVE"},
-    {"Async Stop", 1, "TS_ASYNC_STOP"},
-    {"Sync Stop", 2, "TS_SYNC_STOP"},
-}};
 
 enum class Step : std::uint8_t { Hold, Start, Rearm, Clear, Ground, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1 };
 
@@ -206,7 +189,7 @@ void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_
 void setAreaTriggerMode(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   const std::uint32_t oldMode = set.block.areaTriggerMode;
   const std::span<const EnumEntry> modes =
-      set.camera == 0 ? std::span<const EnumEntry>{firstPortModes} : std::span<const EnumEntry>{otherPortModes};
+      set.camera == 0 ? std::span<const EnumEntry>{enums::firstPortTriggerModes} : enums::otherPortTriggerModes;
   applySetting(set.block.areaTriggerMode, value, checkTable(value, modes), throwOnError, [&] {
     changeTriggerMode(set, oldMode, set.block.triggerState, value, set.block.triggerState);
   });
@@ -214,7 +197,7 @@ void setAreaTriggerMode(const CameraSet& set, std::uint32_t value, bool throwOnE
 
 void setTriggerState(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   const std::uint32_t oldState = set.block.triggerState;
-  applySetting(set.block.triggerState, value, checkTable(value, triggerStates), throwOnError, [&] {
+  applySetting(set.block.triggerState, value, checkTable(value, enums::triggerStates), throwOnError, [&] {
     changeTriggerMode(set, set.block.areaTriggerMode, oldState, set.block.areaTriggerMode, value);
   });
 }

@@ -26,9 +26,7 @@ TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParamete
 // Writable parameters whose setters are still to come answer as ids the applet lacks; this list
 // shrinks as they arrive.
 TEST_F(SetSwitchTest, WritableParametersWithoutTheirSetterYetAreStillRefused) {
-  const std::int32_t open[] = {8110,   8116,   12200,  14020,  110017, 110021, 300000, 300001, 300002, 300003,
-                               300004, 300005, 300203, 300204, 300205, 300206, 300208, 300212, 300213, 300214,
-                               300236, 300238, 300240, 300241, 300242, 300243, 300249};
+  const std::int32_t open[] = {12200, 110017, 110021, 300000, 300001, 300002, 300003, 300004, 300005};
   for (std::int32_t id : open) EXPECT_EQ(set(id, 1), invalidParameter) << id;
 }
 
