@@ -66,6 +66,21 @@ std::int32_t AppletObject::getParameterWithType(std::int32_t id, void* value, st
   return setLastError(routeGet(id, value, dma, type));
 }
 
+std::int32_t AppletObject::saveConfig(void* ignored, const char* fileName) {
+  templates::platform::CriticalSectionGuard guard(parameterLock);
+  return FgGxWrapper::saveConfig(ignored, fileName);
+}
+
+std::int32_t AppletObject::loadConfig(void* ignored, const char* fileName) {
+  templates::platform::CriticalSectionGuard guard(parameterLock);
+  return FgGxWrapper::loadConfig(ignored, fileName);
+}
+
+std::int32_t AppletObject::getParameterInfoXML(void* ignored, std::int32_t port, char* buffer, std::uint64_t* size) {
+  templates::platform::CriticalSectionGuard guard(parameterLock);
+  return FgGxWrapper::getParameterInfoXML(ignored, port, buffer, size);
+}
+
 std::int32_t AppletObject::routeSet(std::int32_t id, const void* value, std::uint32_t dma, std::int32_t type) {
   if (id > runtimeIdBase) {
     const std::int32_t runtimeId = id - runtimeIdBase;

@@ -38,6 +38,11 @@ public:
   const char* getParameterName(std::int32_t index) override;
   std::int32_t getParameterId(std::int32_t index) override;
   std::int32_t getParameterCount() override;
+  // Saving, loading and the XML description read or change every parameter, so they hold the
+  // parameter lock as the parameter entries do.
+  std::int32_t saveConfig(void* ignored, const char* fileName) override;
+  std::int32_t loadConfig(void* ignored, const char* fileName) override;
+  std::int32_t getParameterInfoXML(void* ignored, std::int32_t port, char* buffer, std::uint64_t* size) override;
   std::uint64_t getEventMask(const char* name) override;
   const char* getEventName(std::uint64_t mask) override;
 

@@ -3,10 +3,14 @@
 #include "framework/FgGxWrapper.h"
 
 #include <cstring>
+#include <string>
 
 #include "framework/AppletError.h"
+#include "framework/ConfigFileParser.h"
+#include "framework/ParameterInfoBuilderXML.h"
 #include "framework/ParameterInfoNode.h"
 #include "framework/ProcessCells.h"
+#include "platform/Locale.h"
 #include "sim/bitrun/bitrun.h"
 
 namespace velq {
@@ -135,11 +139,55 @@ const char* FgGxWrapper::getEventName(std::uint64_t mask) {
   return nullptr;
 }
 
-// Configuration files and the XML description are not offered yet; the result is recorded like any other.
-std::int32_t FgGxWrapper::saveConfig(void*, const char*) { return setLastError(AppletError::NotSupported); }
-std::int32_t FgGxWrapper::loadConfig(void*, const char*) { return setLastError(AppletError::NotSupported); }
-std::int32_t FgGxWrapper::getParameterInfoXML(void*, std::int32_t, char*, std::uint64_t*) {
-  return setLastError(AppletError::NotSupported);
+// The header names the maker and the applet; the applet writes and reads the port sections.
+std::int32_t FgGxWrapper::saveConfig(void*, const char* fileName) {
+  os::setProcessLocale(configFileLocale);
+  Fg_ConfigFileParser parser(nullptr, nullptr, false);
+  if (!parser.setSaveFile(fileName)) return setLastError(AppletError::FileAccessFailed);
+  parser.writeConfigFileHeader();
+  parser.writeConfigFile(ConfigHeaderKey::manufacturer, getManufacturer());
+  parser.writeConfigFile(ConfigHeaderKey::typeName, getTypeName());
+  parser.writeConfigFile(ConfigHeaderKey::version, getVersionText());
+  parser.writeConfigFileIntKey(ConfigHeaderKey::loadAppletId, getLoadAppletId());
+  parser.writeConfigFileIntKey(ConfigHeaderKey::activePort, 0);
+  saveParameterValues(parser);
+  // Until here a file of that name is as it was.
+  return setLastError(parser.commitSaveFile() ? AppletError::Ok : AppletError::FileAccessFailed);
+}
+
+std::int32_t FgGxWrapper::loadConfig(void*, const char* fileName) {
+  os::setProcessLocale(configFileLocale);
+  Fg_ConfigFileParser parser(nullptr, fileName, true);
+  if (!Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName)) {
+    setLastError(AppletError::ConfigLoadFailed);
+    return AppletError::FileNotOpened;
+  }
+  std::string text;
+  std::int32_t activePort = 0;  // required, but not used
+  const bool loaded = parser.parseKeyFromLine(ConfigHeaderKey::manufacturer, text) == AppletError::Ok &&
+                      parser.parseKeyFromLine(ConfigHeaderKey::typeName, text) == AppletError::Ok &&
+                      text == getTypeName() &&
+                      parser.parseIntKeyFromHeader(ConfigHeaderKey::activePort, activePort) == AppletError::Ok &&
+                      loadParameterValues(parser);
+  return setLastError(loaded ? AppletError::Ok : AppletError::ConfigLoadFailed);
+}
+
+// A null buffer only asks for the size. A buffer must hold the text with its terminating zero; it
+// receives the text and zero bytes up to its size, and nothing is written past that size.
+std::int32_t FgGxWrapper::getParameterInfoXML(void*, std::int32_t port, char* buffer, std::uint64_t* size) {
+  if (size == nullptr) return setLastError(AppletError::InvalidParameter);
+  if (buffer != nullptr && *size == 0) return setLastError(AppletError::BufferTooSmall);
+  ParameterInfoStore& store = getParameterInfoStore();
+  if (store.getRoot(port) == nullptr) return setLastError(AppletError::UnsupportedValue);
+  const std::string text = ParameterInfoBuilderXML(store, *this, port).build();
+  if (buffer != nullptr) {
+    // The caller learns the size it needs by asking again without a buffer.
+    if (text.size() >= *size) return setLastError(AppletError::BufferTooSmall);
+    std::memcpy(buffer, text.data(), text.size());
+    std::memset(buffer + text.size(), 0, static_cast<std::size_t>(*size - text.size()));
+  }
+  *size = text.size() + 1;
+  return setLastError(AppletError::Ok);
 }
 
 // Shading is not supported by any applet; the operations ignore their arguments.

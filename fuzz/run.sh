@@ -16,6 +16,7 @@ targets=(
   "design_image:"
   "design_description:$here/design_description.dict"
   "inspect_conf:"
+  "lut_file:"
 )
 
 for entry in "${targets[@]}"; do

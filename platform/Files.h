@@ -1,5 +1,5 @@
-// What temporary files need from the system: a millisecond tick count for fresh names, the
-// user's temporary folder, and exclusive creation, closing and deletion of files.
+// What temporary and saved files need from the system: a millisecond tick count for fresh names,
+// the user's temporary folder, and exclusive creation, closing, deletion and replacement of files.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +23,9 @@ bool closeFile(int descriptor);
 
 // Removes a file (not a folder); false when there was none or the system refuses.
 bool deleteFile(const char* path);
+
+// Moves a file to the target name in one step, replacing a file of that name; false when the
+// system refuses, and then both files stay as they were.
+bool replaceFile(const char* source, const char* target);
 
 }  // namespace velq::os

@@ -1,10 +1,11 @@
-// Temporary-file support on POSIX systems: CLOCK_MONOTONIC, TMPDIR and descriptor-level I/O.
+// File support on POSIX systems: CLOCK_MONOTONIC, TMPDIR, descriptor-level I/O and rename.
 #include "platform/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 
 #include "platform/Environment.h"
@@ -44,6 +45,10 @@ bool closeFile(int descriptor) {
 
 bool deleteFile(const char* path) {
   return path != nullptr && unlink(path) == 0;
+}
+
+bool replaceFile(const char* source, const char* target) {
+  return source != nullptr && target != nullptr && std::rename(source, target) == 0;
 }
 
 }  // namespace velq::os

@@ -1,4 +1,4 @@
-// Temporary-file support on Windows: GetTickCount, GetTempPathA and the C runtime's descriptors.
+// File support on Windows: GetTickCount, GetTempPathA, the C runtime's descriptors and MoveFileExA.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -45,6 +45,12 @@ bool closeFile(int descriptor) {
 
 bool deleteFile(const char* path) {
   return path != nullptr && DeleteFileA(path) != 0;
+}
+
+bool replaceFile(const char* source, const char* target) {
+  // The C runtime's rename refuses an existing target.
+  return source != nullptr && target != nullptr &&
+         MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 }  // namespace velq::os

@@ -1,4 +1,5 @@
-// The tick count, the temporary folder and exclusive creation, closing and deletion of files.
+// The tick count, the temporary folder and exclusive creation, closing, deletion and replacement
+// of files.
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,7 @@ using velq::os::closeFile;
 using velq::os::createFileExclusive;
 using velq::os::deleteFile;
 using velq::os::environmentValue;
+using velq::os::replaceFile;
 using velq::os::setEnvironmentValue;
 using velq::os::temporaryDirectory;
 using velq::os::unsetEnvironmentValue;
@@ -141,10 +144,52 @@ TEST_F(ExclusiveFile, DeletesTheFileOnceAndThenReportsItMissing) {
   EXPECT_FALSE(deleteFile(path.c_str()));
 }
 
+class ReplacedFile : public testing::Test {
+protected:
+  void SetUp() override { TearDown(); }
+  void TearDown() override {
+    fs::remove(source, ignored);
+    fs::remove(target, ignored);
+  }
+  static void write(const std::string& path, const std::string& text) {
+    std::ofstream{path, std::ios::binary} << text;
+  }
+  static std::string contents(const std::string& path) {
+    std::ifstream file{path, std::ios::binary};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  const std::string source = testing::TempDir() + "velq_files_test_new.txt";
+  const std::string target = testing::TempDir() + "velq_files_test_old.txt";
+  std::error_code ignored;
+};
+
+TEST_F(ReplacedFile, TakesTheSourcesContentsAndTheSourceIsGone) {
+  write(source, "new contents");
+  write(target, "old");
+  EXPECT_TRUE(replaceFile(source.c_str(), target.c_str()));
+  EXPECT_EQ(contents(target), "new contents");
+  EXPECT_FALSE(fs::exists(source));
+}
+
+TEST_F(ReplacedFile, IsCreatedWhenThereWasNone) {
+  write(source, "new contents");
+  EXPECT_TRUE(replaceFile(source.c_str(), target.c_str()));
+  EXPECT_EQ(contents(target), "new contents");
+}
+
+TEST_F(ReplacedFile, StaysAsItWasWhenTheSourceIsMissing) {
+  write(target, "old");
+  EXPECT_FALSE(replaceFile(source.c_str(), target.c_str()));
+  EXPECT_EQ(contents(target), "old");
+}
+
 TEST(Files, RefuseNullPathsAndNegativeDescriptors) {
   EXPECT_EQ(createFileExclusive(nullptr), -1);
   EXPECT_FALSE(closeFile(-1));
   EXPECT_FALSE(deleteFile(nullptr));
+  EXPECT_FALSE(replaceFile(nullptr, "velq_files_test_unused.txt"));
+  EXPECT_FALSE(replaceFile("velq_files_test_unused.txt", nullptr));
 }
 
 }  // namespace
