@@ -19,4 +19,16 @@ constexpr Integer truncateTo(double value) {
   return static_cast<Integer>(value);
 }
 
+// The same truncation with the result a caller documents for NaN, infinities and values outside
+// the type's range.
+template <std::integral Integer>
+constexpr Integer truncateTo(double value, Integer outOfRange) {
+  using Limits = std::numeric_limits<Integer>;
+  double beyondMax = 1.0;
+  for (int bit = 0; bit < Limits::digits; ++bit) beyondMax *= 2.0;
+  const bool inRange =
+      Limits::is_signed ? (value >= -beyondMax && value < beyondMax) : (value > -1.0 && value < beyondMax);
+  return inRange ? static_cast<Integer>(value) : outOfRange;
+}
+
 }  // namespace velq

@@ -40,7 +40,6 @@ void FgGxWrapperImpl::initTriggerOutputs() {
   } catch (...) {
   }
 }
-void FgGxWrapperImpl::applyDefaultParameters() {}
 
 const char* FgGxWrapperImpl::getDesignImageName() const { return profile.designImageName; }
 std::uint32_t FgGxWrapperImpl::getAppletVersion() const { return profile.appletVersion; }

@@ -17,8 +17,8 @@ CameraSet FgGxWrapperImpl::cameraSet(std::uint32_t camera) {
 void FgGxWrapperImpl::setParameterById(std::int32_t id, const void* value, std::int32_t dma, std::int32_t type) {
   const std::uint32_t camera = cameraOfDma(dma);
   const SetterRow* row = setterOf(id);
-  if (row != nullptr && row->readOnly) throw int{AppletError::NotAvailable};
-  if (row == nullptr || row->route == nullptr) throw int{AppletError::InvalidParameter};
+  if (row == nullptr) throw int{AppletError::InvalidParameter};
+  if (row->route == nullptr) throw int{AppletError::NotAvailable};
   row->route(cameraSet(camera), value, type);
 }
 

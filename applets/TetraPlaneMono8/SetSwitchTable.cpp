@@ -17,6 +17,18 @@ void fromInt32(const CameraSet& set, const void* value, std::int32_t) {
   Setter(set, number, true);
 }
 
+// The caller's zero-terminated path.
+template <void (*Setter)(const CameraSet&, const char*, bool)>
+void fromText(const CameraSet& set, const void* value, std::int32_t) {
+  Setter(set, static_cast<const char*>(value), true);
+}
+
+// A block of entries for type code 4096, one entry for every other type code.
+void lutValueByType(const CameraSet& set, const void* value, std::int32_t type) {
+  if (type == ValueType::FieldValues) setLutValueRange(set, static_cast<const FieldValueBlock*>(value), true);
+  else setLutValue(set, static_cast<const IndexedValue*>(value), true);
+}
+
 template <void (*Setter)(const CameraSet&, double, bool)>
 void fromDouble(const CameraSet& set, const void* value, std::int32_t) {
   double number = 0;
@@ -40,7 +52,7 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {8116, &fromInt32<setTriggerInPolarity>},
     {8800, &fromInt32<setSendSoftwareTrigger>},
     {11011, &fromInt32<setGbeCamType>},
-    {12200, nullptr},    // FG_MEDIAN
+    {12200, &fromInt32<setMedian>},
     {14020, &fromInt32<setDigIoOutput>},
     {30099, &fromInt32<setGenEnable>},
     {30102, &fromInt32<setGenWidth>},
@@ -50,15 +62,15 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {30107, &fromInt32<setGenAccuracy>},
     {30112, &fromInt32<setGenRoll>},
     {30113, &fromInt32<setGenStart>},
-    {110017, nullptr},   // FG_LUT_TYPE
-    {110021, nullptr},   // FG_LUT_SAVE_FILE
+    {110017, &fromInt32<setLutType>},
+    {110021, &fromText<setLutSaveFile>},
     {200394, &fromInt32<setCameraActionCommandSource>},
-    {300000, nullptr},   // FG_LUT_CUSTOM_FILE
-    {300001, nullptr},   // FG_LUT_VALUE
-    {300002, nullptr},   // FG_PROCESSING_GAIN
-    {300003, nullptr},   // FG_PROCESSING_GAMMA
-    {300004, nullptr},   // FG_PROCESSING_OFFSET
-    {300005, nullptr},   // FG_PROCESSING_INVERT
+    {300000, &fromText<setLutCustomFile>},
+    {300001, &lutValueByType},
+    {300002, &fromDouble<setProcessingGain>},
+    {300003, &fromDouble<setProcessingGamma>},
+    {300004, &fromDouble<setProcessingOffset>},
+    {300005, &fromInt32<setProcessingInvert>},
     {300200, &fromInt32<setAreaTriggerMode>},
     {300201, &fromInt32<setTriggerState>},
     {300203, &fromInt32<setTriggerExceededPeriodLimitsClear>},
@@ -98,7 +110,7 @@ constexpr std::array<SetterRow, writableCount + readOnlyCount> everyRow = [] {
   std::array<SetterRow, writableCount + readOnlyCount> rows{};
   std::size_t next = 0;
   for (const SetterRow& row : writable) rows[next++] = row;
-  for (std::int32_t id : readOnly) rows[next++] = SetterRow{id, nullptr, true};
+  for (std::int32_t id : readOnly) rows[next++] = SetterRow{id, nullptr};
   return rows;
 }();
 

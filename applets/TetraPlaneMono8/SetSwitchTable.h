@@ -1,5 +1,5 @@
 // TetraPlaneMono8's set routes: every writable id with the setter that takes its value, and the
-// read-only ids. A writable id whose setter is not offered yet answers as an id the applet lacks.
+// read-only ids.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,7 @@ using SetRoute = void (*)(const CameraSet& set, const void* value, std::int32_t 
 
 struct SetterRow {
   std::int32_t id;
-  SetRoute route;  // null: read-only, or a setter not offered yet
-  bool readOnly = false;
+  SetRoute route;  // null exactly for the read-only ids
 };
 
 // The row of a parameter the set switch knows, writable or read-only; null for any other id.

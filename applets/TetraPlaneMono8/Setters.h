@@ -10,6 +10,7 @@
 #include "applets/common/AppletProfile.h"
 #include "applets/common/DesignRegisterAccess.h"
 #include "framework/FgGxWrapper.h"
+#include "framework/ParameterValues.h"
 
 namespace velq::TetraPlaneMono8 {
 
@@ -101,6 +102,26 @@ void setTriggerOutputEventSelect(const CameraSet& set, std::uint32_t value, bool
 void setDigIoOutput(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void updateLimitsTriggerInDownscale(const CameraSet& set);
 void updateLimitsTriggerInDownscalePhase(const CameraSet& set);
+
+// Image processing: the median filter and the lookup table, computed from the processing
+// parameters or read from a LUT file, and written to the design whole.
+void setMedian(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setLutType(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setLutValue(const CameraSet& set, const IndexedValue* entry, bool throwOnError);
+void setLutValueRange(const CameraSet& set, const FieldValueBlock* block, bool throwOnError);
+void setLutCustomFile(const CameraSet& set, const char* path, bool throwOnError);
+void setLutSaveFile(const CameraSet& set, const char* path, bool throwOnError);
+void setProcessingOffset(const CameraSet& set, double value, bool throwOnError);
+void setProcessingGain(const CameraSet& set, double value, bool throwOnError);
+void setProcessingGamma(const CameraSet& set, double value, bool throwOnError);
+void setProcessingInvert(const CameraSet& set, std::uint32_t value, bool throwOnError);
+// Compute and write the table while the lookup-table type is the processor's; read the file and
+// write it while it is the user file's. Failures are thrown.
+void applyProcessingLut(const CameraSet& set);
+void applyCustomLutFile(const CameraSet& set, const char* path);
+void writeLookupTable(const CameraSet& set);
+// Writes the camera's cached table as a gray LUT file; an empty path writes nothing.
+void saveLutFile(const CameraSet& set, const char* path);
 
 // Trigger outputs; a source set while the trigger is stopped asynchronously is only cached.
 void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);

@@ -60,6 +60,12 @@ std::int32_t DesignRegisterAccess::writeDirect(DesignRegisterRole role, std::uin
   return AppletError::Ok;
 }
 
+void DesignRegisterAccess::clearBoardRegisters() const {
+  for (std::size_t entry = 0; entry < map_.registerAddresses.size(); ++entry)
+    if (hwWriteRegister(wrapper_.getBoardHandle(), map_.registerAddresses[entry], 0) == AppletError::Ok)
+      map_.registerCache[entry] = 0;
+}
+
 void DesignRegisterAccess::readCache(DesignRegisterRole role, std::uint32_t camera, std::uint64_t* value,
                                      bool throwOnError) const {
   if (value == nullptr) {

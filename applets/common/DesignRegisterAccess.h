@@ -27,6 +27,9 @@ public:
   // A camera-simulator register on the board; only a successful write changes its cache entry.
   std::int32_t writeDirect(DesignRegisterRole role, std::uint32_t camera, std::uint64_t value,
                            bool throwOnError) const;
+  // Writes 0 to every board register in map order; an entry's cache becomes 0 where its write
+  // succeeds. Failures are not reported.
+  void clearBoardRegisters() const;
   // The value last written to a board register, from the cache; the board is not read.
   void readCache(DesignRegisterRole role, std::uint32_t camera, std::uint64_t* value, bool throwOnError) const;
 

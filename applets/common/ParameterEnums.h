@@ -18,6 +18,11 @@ inline constexpr std::array<EnumEntry, 2> bitAlignments{{
     {"Right aligned", 0, "FG_RIGHT_ALIGNED"},
 }};
 
+inline constexpr std::array<EnumEntry, 2> lutTypes{{
+    {"Processor", 3, "LUT_TYPE_PROCESSING"},
+    {"User file", 0, "LUT_TYPE_CUSTOM"},
+}};
+
 inline constexpr std::array<EnumEntry, 2> generatorSources{{
     {"Camera", 0, "FG_CAMPORT"},
     {"Generator", 1, "FG_GENERATOR"},

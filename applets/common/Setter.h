@@ -37,7 +37,9 @@ constexpr std::int32_t checkStep(std::uint32_t value, std::uint32_t step) {
 }
 
 // A bound that depends on another parameter: the difference, 0 where it would fall below zero.
-constexpr std::uint32_t boundBelow(std::uint32_t bound, std::uint32_t taken) { return bound > taken ? bound - taken : 0; }
+constexpr std::uint32_t boundBelow(std::uint32_t bound, std::uint32_t taken) {
+  return bound > taken ? bound - taken : 0;
+}
 
 // The other side of a dependent bound: the sum, 4294967295 where it would pass 32 bits.
 constexpr std::uint32_t boundAbove(std::uint32_t bound, std::uint32_t added) {

@@ -1,4 +1,4 @@
-// TetraPlaneMono8's profile against the values its documents give, and the per-camera reading of
+// TetraPlaneMono8's profile against its documented values, and the per-camera reading of
 // event-alias tables.
 #include <gtest/gtest.h>
 

@@ -23,13 +23,6 @@ TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParamete
   EXPECT_EQ(boardsim_log_count(), 0u) << "nothing reaches the runtime or the board";
 }
 
-// Writable parameters whose setters are still to come answer as ids the applet lacks; this list
-// shrinks as they arrive.
-TEST_F(SetSwitchTest, WritableParametersWithoutTheirSetterYetAreStillRefused) {
-  const std::int32_t open[] = {12200, 110017, 110021, 300000, 300001, 300002, 300003, 300004, 300005};
-  for (std::int32_t id : open) EXPECT_EQ(set(id, 1), invalidParameter) << id;
-}
-
 TEST_F(SetSwitchTest, TheTimeoutGoesToTheRuntimeOfTheCamerasDmaIndexWithinItsRange) {
   EXPECT_EQ(set(600, 1, 2), valueOutOfRange);
   EXPECT_EQ(set(600, 2147483647u, 2), valueOutOfRange);
