@@ -12,8 +12,6 @@ namespace velq::TetraPlaneMono8 {
 // preset the register cache and every camera block.
 FgGxWrapperImpl::FgGxWrapperImpl() : AppletObject(EntryGeneration::Current) {}
 
-bool FgGxWrapperImpl::loadParameterValues(Fg_ConfigFileParser&) { return false; }
-void FgGxWrapperImpl::saveParameterValues(Fg_ConfigFileParser&) {}
 void FgGxWrapperImpl::buildParameterInfo() {}
 const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
