@@ -54,8 +54,8 @@ private:
   CameraSet cameraSet(std::uint32_t camera);
 
   // The names tied to the loaded design and the runtime (direct register access, published runtime
-  // parameters) and the design's events; not registered yet.
-  void registerDesignAndRuntimeNames() {}
+  // parameters) and the design's events.
+  void registerDesignAndRuntimeNames();
 };
 
 }  // namespace velq::TetraPlaneMono8

@@ -83,5 +83,39 @@ TEST_F(RegistrationLookupTest, StartUpBindsEveryDesignRegisterOnce) {
   EXPECT_LT(firstCallPosition("Fg_getParameterIdByName"), firstCallPosition("hapGetRegisterAddress"));
 }
 
+// Events registered under their design names answer those names; the camera-port transfer events
+// are reached only through their aliases. Every camera's aliases are entered in turn, so a trigger
+// input's mask names the alias and a camera's frame event keeps its design name.
+TEST_F(RegistrationLookupTest, EventsAnswerByDesignNameAndByAlias) {
+  const std::string frameStart = "Device1_Process4_Trigger_Monitoring_FVALEvents_Cam0_FrameStart";
+  const std::uint64_t mask = applet().Fg_getEventMask(slot(), frameStart.c_str());
+  ASSERT_NE(mask, 0u);
+  EXPECT_EQ(applet().Fg_getEventMask(slot(), "FG_START_OF_FRAME_CAM_PORT_0"), mask);
+  EXPECT_EQ(applet().Fg_getEventName(slot(), mask), frameStart);
+  const std::uint64_t camera3 = applet().Fg_getEventMask(slot(), "FG_START_OF_FRAME_CAM_PORT_3");
+  EXPECT_STREQ(applet().Fg_getEventName(slot(), camera3), "FG_START_OF_FRAME_CAM_PORT_3");
+  const std::uint64_t transfer = applet().Fg_getEventMask(slot(), "FG_START_OF_FRAME_CAM_PORT_A");
+  ASSERT_NE(transfer, 0u);
+  EXPECT_STREQ(applet().Fg_getEventName(slot(), transfer), "FG_START_OF_FRAME_CAM_PORT_A");
+  EXPECT_EQ(applet().Fg_getEventMask(slot(), "Device1_Process4_Trigger_Monitoring_FVAL_CamPort0TransferStart"), 0u)
+      << "not registered under its design name";
+  EXPECT_EQ(lastError(), invalidParameter);
+  EXPECT_EQ(applet().Fg_getEventName(slot(), 0), nullptr);
+}
+
+class DirectRegisterAccessLookupTest : public AppletTest {
+protected:
+  ScopedEnvironment directRegisterAccess_{"VELQ_ENABLE_DRA", "yes"};
+};
+
+TEST_F(DirectRegisterAccessLookupTest, EveryDesignRegisterFollowsTheTableAsAParameter) {
+  ASSERT_NE(create(), nullptr);
+  EXPECT_EQ(applet().Fg_getNrOfParameter(slot()), 93 + 32);
+  EXPECT_STREQ(applet().Fg_getParameterName(slot(), 93), "DRA_CamGenEnable0");
+  EXPECT_EQ(applet().Fg_getParameterIdByName(slot(), "DRA_CamGenEnable0"), 1000000 + 0x1000);
+  EXPECT_EQ(applet().Fg_getParameterId(slot(), 93), 1000000 + 0x1000);
+  EXPECT_STREQ(applet().Fg_getParameterName(slot(), 124), "DRA_CamGenRoll3");
+}
+
 }  // namespace
 }  // namespace velq::testing
