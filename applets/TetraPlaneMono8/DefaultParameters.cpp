@@ -28,7 +28,7 @@ constexpr Default integer(IntegerSetter setter, std::uint32_t value) {
 }
 constexpr Default real(DoubleSetter setter, double value) { return {nullptr, setter, value}; }
 
-constexpr std::array<Default, 43> defaults{{
+constexpr std::array<Default, 45> defaults{{
     integer(setTimeout, 1000000),
     integer(setGbeCamType, 0),
     integer(setWidth, 1024),
@@ -72,8 +72,6 @@ constexpr std::array<Default, 43> defaults{{
     integer(setCameraActionCommandSource, 0),
     integer(setTriggerOutSelect0, 6),
     integer(setTriggerOutSelect1, 7),
-}};
-constexpr std::array<Default, 2> lastDefaults{{
     integer(setTriggerOutStatsSource, 0),
     integer(setTriggerOutputEventSelect, 0),
 }};
@@ -88,7 +86,6 @@ void FgGxWrapperImpl::applyDefaultParameters() {
     for (std::uint32_t camera = 0; camera < profile.cameraCount; ++camera) {
       const CameraSet set = cameraSet(camera);
       for (const Default& setting : defaults) setting.applyTo(set);
-      for (const Default& setting : lastDefaults) setting.applyTo(set);
     }
   } catch (...) {
   }

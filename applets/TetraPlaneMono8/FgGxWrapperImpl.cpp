@@ -16,7 +16,6 @@ namespace velq::TetraPlaneMono8 {
 // preset the register cache and every camera block.
 FgGxWrapperImpl::FgGxWrapperImpl() : AppletObject(EntryGeneration::Current) {}
 
-void FgGxWrapperImpl::buildParameterInfo() {}
 const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
 std::uint32_t FgGxWrapperImpl::cameraOfDma(std::int32_t dma) const {
