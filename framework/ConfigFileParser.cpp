@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "framework/AppletError.h"
+#include "framework/NumberText.h"
 #include "framework/Log.h"
 #include "framework/TempFile.h"
 #include "platform/Files.h"
@@ -86,14 +87,6 @@ SignedText splitSign(std::string_view text) {
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   return {negative, text};
-}
-
-// strtod's answer for a number beyond the range of double: infinity for one too large, zero for
-// one too small. Within the 254 characters of a value only a negative exponent makes one too small.
-double beyondRange(std::string_view number) {
-  const std::size_t mark = number.find_first_of("eE");
-  const bool tooSmall = mark != std::string_view::npos && number.substr(mark + 1).starts_with('-');
-  return tooSmall ? 0.0 : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -263,17 +256,7 @@ std::int32_t Fg_ConfigFileParser::parseUInt64KeyFromPort(std::int32_t port, cons
 }
 
 std::int32_t Fg_ConfigFileParser::getIntValue(std::string_view text, std::int32_t& value) {
-  const auto [negative, rest] = splitSign(text);
-  std::uint64_t magnitude = 0;
-  // from_chars reads no sign into an unsigned number, so a second sign gives 0 as with atoi.
-  if (std::from_chars(rest.data(), rest.data() + rest.size(), magnitude).ec == std::errc::result_out_of_range)
-    magnitude = std::numeric_limits<std::uint64_t>::max();
-  constexpr std::uint64_t largest = std::numeric_limits<std::int32_t>::max();
-  if (!negative) {
-    value = static_cast<std::int32_t>(std::min(magnitude, largest));
-  } else {
-    value = magnitude > largest ? std::numeric_limits<std::int32_t>::min() : -static_cast<std::int32_t>(magnitude);
-  }
+  value = atoiWithoutLocale(text);
   return AppletError::Ok;
 }
 
@@ -291,14 +274,7 @@ std::int32_t Fg_ConfigFileParser::getIntValue(std::string_view text, std::uint64
 }
 
 std::int32_t Fg_ConfigFileParser::getDoubleValue(std::string_view text, double& value) {
-  const auto [negative, rest] = splitSign(text);
-  double magnitude = 0.0;
-  // A second sign ends the number before it starts.
-  if (!rest.starts_with('-') && !rest.starts_with('+')) {
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
-    if (error == std::errc::result_out_of_range) magnitude = beyondRange({rest.data(), end});
-  }
-  value = negative ? -magnitude : magnitude;
+  value = atofWithoutLocale(text);
   return AppletError::Ok;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/AppletError.h"
+#include "framework/NumberText.h"
 
 namespace velq {
 
@@ -32,18 +33,6 @@ constexpr std::array<std::string_view, 3> kColourMarkers = {"[red]", "[green]", 
 constexpr std::string_view kTwoLineFeeds = "\n\n";
 constexpr int kDoubleKeyPrecision = 12;
 constexpr int kDoubleElementDecimals = 12;
-
-// The characters the C library's isspace accepts in the "C" locale.
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view withoutLeadingSpace(std::string_view text) {
-  while (!text.empty() && isSpace(text.front())) {
-    text.remove_prefix(1);
-  }
-  return text;
-}
 
 bool contains(std::string_view piece, std::string_view text) {
   return piece.find(text) != std::string_view::npos;
@@ -112,123 +101,6 @@ std::optional<std::string_view> keyValueIn(Pieces section, std::string_view key,
     return std::nullopt;
   }
   return secondPart(*piece, delimiters);
-}
-
-// atoi without regard to the locale; a value beyond 32 bits saturates instead of being undefined.
-std::int32_t toInt32(std::string_view text) {
-  text = withoutLeadingSpace(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  // Unsigned parsing refuses a second sign.
-  std::uint64_t magnitude = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (error == std::errc::invalid_argument) {
-    return 0;
-  }
-  if (error == std::errc::result_out_of_range) {
-    magnitude = std::numeric_limits<std::uint64_t>::max();
-  }
-  constexpr std::uint64_t largest = std::numeric_limits<std::int32_t>::max();
-  if (negative) {
-    return magnitude > largest ? std::numeric_limits<std::int32_t>::min()
-                               : -static_cast<std::int32_t>(magnitude);
-  }
-  return magnitude > largest ? std::numeric_limits<std::int32_t>::max()
-                             : static_cast<std::int32_t>(magnitude);
-}
-
-bool isHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool isDigit(char c, bool hex) {
-  return hex ? isHexDigit(c) : (c >= '0' && c <= '9');
-}
-
-// Whether a number that from_chars found out of range is too large rather than too small: its
-// order of magnitude (1 for a first non-zero digit in the units place, 0 for the tenths, ...)
-// plus its exponent is positive. In the hexadecimal form a digit counts 4 bits and the exponent
-// counts bits.
-bool isTooLarge(std::string_view number, bool hex) {
-  // Far beyond any exponent a double reaches, and far from overflowing the sums below.
-  constexpr std::int64_t bound = std::int64_t{1} << 40;
-  std::int64_t integerDigits = 0;
-  std::int64_t fractionDigits = 0;
-  std::optional<std::int64_t> firstIntegerNonZero;
-  std::optional<std::int64_t> firstFractionNonZero;
-  bool afterPoint = false;
-  std::size_t index = 0;
-  for (; index < number.size(); ++index) {
-    const char c = number[index];
-    if (c == '.' && !afterPoint) {
-      afterPoint = true;
-      continue;
-    }
-    if (!isDigit(c, hex)) {
-      break;
-    }
-    std::int64_t& digits = afterPoint ? fractionDigits : integerDigits;
-    digits = std::min(digits + 1, bound);
-    std::optional<std::int64_t>& firstNonZero =
-        afterPoint ? firstFractionNonZero : firstIntegerNonZero;
-    if (c != '0' && !firstIntegerNonZero && !firstNonZero) {
-      firstNonZero = digits;
-    }
-  }
-  std::int64_t order = 0;
-  if (firstIntegerNonZero) {
-    order = integerDigits - *firstIntegerNonZero + 1;
-  } else if (firstFractionNonZero) {
-    order = 1 - *firstFractionNonZero;
-  } else {
-    return false;
-  }
-  std::int64_t exponent = 0;
-  if (index + 1 < number.size()) {  // what follows the digits is the exponent from_chars took
-    std::string_view digits = number.substr(index + 1);
-    const bool negativeExponent = digits.front() == '-';
-    if (digits.front() == '+' || digits.front() == '-') {
-      digits.remove_prefix(1);
-    }
-    for (const char c : digits) {
-      exponent = std::min(exponent * 10 + (c - '0'), bound);
-    }
-    exponent = negativeExponent ? -exponent : exponent;
-  }
-  return order * (hex ? 4 : 1) + exponent > 0;
-}
-
-// atof without regard to the locale: decimal and hexadecimal forms, infinity and NaN; a value
-// too large for a double gives infinity, one too small 0.
-double toDouble(std::string_view text) {
-  text = withoutLeadingSpace(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  std::chars_format format = std::chars_format::general;
-  const bool hexPrefix = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  if (hexPrefix &&
-      (isHexDigit(text[2]) || (text[2] == '.' && text.size() > 3 && isHexDigit(text[3])))) {
-    format = std::chars_format::hex;
-    text.remove_prefix(2);
-  }
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format);
-  if (error == std::errc::invalid_argument) {
-    return 0.0;
-  }
-  if (error == std::errc::result_out_of_range) {
-    const std::string_view number = text.substr(0, static_cast<std::size_t>(end - text.data()));
-    value = isTooLarge(number, format == std::chars_format::hex)
-                ? std::numeric_limits<double>::infinity()
-                : 0.0;
-  }
-  return negative ? -value : value;
 }
 
 template <typename Value, typename Convert>
@@ -354,7 +226,7 @@ std::int32_t LutFile::readLutText(std::string_view text, LutData& lut,
   const Pieces section = sectionOf(pieces, sectionMarker);
   const auto intKey = [section](std::string_view key) {
     const std::optional<std::string_view> value = keyValueIn(section, key, kKeyDelimiters);
-    return value ? toInt32(*value) : 0;
+    return value ? atoiWithoutLocale(*value) : 0;
   };
   lut.id = intKey("id");
   lut.nrOfElements = static_cast<std::uint32_t>(intKey("nrOfElements"));
@@ -365,7 +237,7 @@ std::int32_t LutFile::readLutText(std::string_view text, LutData& lut,
     return AppletError::Failed;
   }
   lut.values.assign(lut.nrOfElements, 0);
-  readValuesIn(section, std::span<std::int32_t>(lut.values), kEntryDelimiter, toInt32);
+  readValuesIn(section, std::span<std::int32_t>(lut.values), kEntryDelimiter, atoiWithoutLocale);
   return AppletError::Ok;
 }
 
@@ -378,7 +250,7 @@ std::int32_t LutFile::readKneeLutText(std::string_view text, KneeLutData& lut,
   lut.values.assign(lut.count, 0.0);
   const std::vector<std::string_view> pieces = splitPieces(text);
   readValuesIn(sectionOf(pieces, sectionMarker), std::span<double>(lut.values), kEntryDelimiter,
-               toDouble);
+               atofWithoutLocale);
   return AppletError::Ok;
 }
 
@@ -562,7 +434,7 @@ bool LutFile::readIntKey(std::string_view key, std::int32_t& value, std::string_
   const std::vector<std::string_view> pieces = splitPieces(text);
   const std::optional<std::string_view> found =
       keyValueIn(sectionOf(pieces, sectionMarker), key, delimiters);
-  value = found ? toInt32(*found) : 0;
+  value = found ? atoiWithoutLocale(*found) : 0;
   return found.has_value();
 }
 
@@ -572,7 +444,7 @@ bool LutFile::readDoubleKey(std::string_view key, double& value, std::string_vie
   const std::vector<std::string_view> pieces = splitPieces(text);
   const std::optional<std::string_view> found =
       keyValueIn(sectionOf(pieces, sectionMarker), key, delimiters);
-  value = found ? toDouble(*found) : 0.0;
+  value = found ? atofWithoutLocale(*found) : 0.0;
   return found.has_value();
 }
 
@@ -580,14 +452,14 @@ std::uint32_t LutFile::readIntValues(std::span<std::int32_t> values, char delimi
                                      std::string_view sectionMarker) {
   const std::string text = contents();
   const std::vector<std::string_view> pieces = splitPieces(text);
-  return readValuesIn(sectionOf(pieces, sectionMarker), values, delimiter, toInt32);
+  return readValuesIn(sectionOf(pieces, sectionMarker), values, delimiter, atoiWithoutLocale);
 }
 
 std::uint32_t LutFile::readDoubleValues(std::span<double> values, char delimiter,
                                         std::string_view sectionMarker) {
   const std::string text = contents();
   const std::vector<std::string_view> pieces = splitPieces(text);
-  return readValuesIn(sectionOf(pieces, sectionMarker), values, delimiter, toDouble);
+  return readValuesIn(sectionOf(pieces, sectionMarker), values, delimiter, atofWithoutLocale);
 }
 
 void LutFile::writeText(std::string_view text) {
