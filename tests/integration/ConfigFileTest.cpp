@@ -1,5 +1,6 @@
-// Configuration files through the host's exports: the header an instance saves, the names and
-// headers that loading refuses with their codes, and saves that fail without leaving anything.
+// Configuration files through the host's exports: the header an instance saves, the file loading
+// back, the names and headers that loading refuses with their codes, and saves that fail without
+// leaving anything.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,14 @@ TEST_F(ConfigFileTest, ASaveThatFailsIsReportedAndLeavesNothingBehind) {
   EXPECT_EQ(entries(), std::vector<std::string>{"setup.dcf"});
 }
 
+TEST_F(ConfigFileTest, ASavedFileLoadsBackAndClearsTheLastError) {
+  ASSERT_EQ(save("setup.dcf"), 0);
+  ASSERT_EQ(load("absent.dcf"), fileNotOpened);
+  ASSERT_EQ(lastError(), configLoadFailed);
+  EXPECT_EQ(load("setup.dcf"), 0);
+  EXPECT_EQ(lastError(), 0);
+}
+
 TEST_F(ConfigFileTest, LoadRefusesNamesWithoutDotDcfAndMissingFilesAsNotOpened) {
   ASSERT_EQ(save("setup.dcf"), 0);
   fs::copy_file(folder / "setup.dcf", folder / "upper.DCF");
@@ -125,6 +134,8 @@ TEST_F(ConfigFileTest, LoadRefusesTheFileOfAnotherAppletAndAHeaderWithoutAktiveP
   withoutActivePort.erase(withoutActivePort.begin() + 7);
   writeLines("incomplete.dcf", withoutActivePort);
 
+  // Only the header differs from a file that loads.
+  ASSERT_EQ(load("setup.dcf"), 0);
   for (const char* name : {"other.dcf", "incomplete.dcf"}) {
     EXPECT_EQ(load(name), configLoadFailed) << name;
     EXPECT_EQ(lastError(), configLoadFailed) << name;

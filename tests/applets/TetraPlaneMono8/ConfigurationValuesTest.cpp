@@ -1,0 +1,406 @@
+// The port sections of configuration files through the host's exports: the keys each port saves,
+// loading them back into the blocks and the hardware, and where loading stops.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+
+namespace velq::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t configLoadFailed = -5000;
+
+constexpr std::int32_t width = 100;
+constexpr std::int32_t height = 200;
+constexpr std::int32_t rate = 90;
+constexpr std::int32_t median = 12200;
+constexpr std::int32_t digitalOutput = 14020;
+constexpr std::int32_t genFreq = 30106;
+constexpr std::int32_t lutType = 110017;
+constexpr std::int32_t lutSaveFile = 110021;
+constexpr std::int32_t lutCustomFile = 300000;
+constexpr std::int32_t processingGain = 300002;
+constexpr std::int32_t areaTriggerMode = 300200;
+constexpr std::int32_t triggerState = 300201;
+constexpr std::int32_t inputSource = 8110;
+constexpr std::int32_t pulseWidth0 = 300219;
+
+// The trigger generator's period register: 8 Hz and 100 Hz.
+constexpr std::uint64_t periodOf8Hz = 7812490;
+constexpr std::uint64_t periodOf100Hz = 624991;
+
+// A port section of an instance whose default set was skipped: the constructor's values, and 0
+// from the debounce and pulse-form generator registers, which nothing has written yet.
+const std::vector<std::string> constructorSection = {
+    "FG_TIMEOUT=1000000;",
+    "FG_GBE_CAMTYPE=0;",
+    "FG_WIDTH=1024;",
+    "FG_HEIGHT=1024;",
+    "FG_XOFFSET=0;",
+    "FG_YOFFSET=0;",
+    "FG_FORMAT=3;",
+    "FG_BITALIGNMENT=1;",
+    "FG_GEN_ENABLE=0;",
+    "FG_GEN_START=1;",
+    "FG_GEN_WIDTH=1024;",
+    "FG_GEN_HEIGHT=1024;",
+    "FG_GEN_LINE_GAP=4;",
+    "FG_GEN_FREQ=40;",
+    "FG_GEN_ACCURACY=25;",
+    "FG_GEN_ROLL=0;",
+    "FG_MEDIAN=0;",
+    "FG_LUT_TYPE=3;",
+    "FG_LUT_CUSTOM_FILE='';",
+    "FG_PROCESSING_OFFSET=0;",
+    "FG_PROCESSING_GAIN=1;",
+    "FG_PROCESSING_GAMMA=1;",
+    "FG_PROCESSING_INVERT=0;",
+    "FG_AREATRIGGERMODE=1;",
+    "FG_TRIGGERSTATE=2;",
+    "FG_TRIGGER_FRAMESPERSECOND=8;",
+    "FG_TRIGGERIN_DEBOUNCE=0;",
+    "FG_TRIGGERIN_SRC=0;",
+    "FG_TRIGGERIN_POLARITY=0;",
+    "FG_TRIGGERIN_DOWNSCALE=1;",
+    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGERIN_BYPASS_SRC=0;",
+    "FG_TRIGGER_MULTIPLY_PULSES=1;",
+    "FG_TRIGGERQUEUE_MODE=0;",
+    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
+    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
+    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
+    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
+    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
+    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
+    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
+    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
+    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
+    "FG_TRIGGEROUT_SELECT0=6;",
+    "FG_TRIGGEROUT_SELECT1=7;",
+    "FG_TRIGGEROUT_STATS_SOURCE=0;",
+    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
+    "FG_DIGIO_OUTPUT=3;",
+};
+constexpr std::size_t headerLineCount = 8;
+
+using Lines = std::vector<std::string>;
+
+std::string sectionLine(std::uint32_t port) { return "[Port " + std::string(1, static_cast<char>('A' + port)) + "]"; }
+
+// The lines of a port's section after its section line, up to the next empty line.
+Lines sectionOf(const Lines& lines, std::uint32_t port) {
+  auto first = std::find(lines.begin(), lines.end(), sectionLine(port));
+  if (first != lines.end()) ++first;
+  return {first, std::find(first, lines.end(), "")};
+}
+
+// The key's line in a port's section; the end of the lines, and a failed test, when it has none.
+Lines::iterator lineOf(Lines& lines, std::uint32_t port, const std::string& key) {
+  const auto first = std::find(lines.begin(), lines.end(), sectionLine(port));
+  const auto last = std::find(first, lines.end(), "");
+  const auto line = std::find_if(first, last, [&](const std::string& text) { return text.starts_with(key + "="); });
+  EXPECT_NE(line, last) << key << " in " << sectionLine(port);
+  return line == last ? lines.end() : line;
+}
+
+void replaceValue(Lines& lines, std::uint32_t port, const std::string& key, const std::string& value) {
+  if (const auto line = lineOf(lines, port, key); line != lines.end()) *line = key + "=" + value + ";";
+}
+
+void eraseKey(Lines& lines, std::uint32_t port, const std::string& key) {
+  if (const auto line = lineOf(lines, port, key); line != lines.end()) lines.erase(line);
+}
+
+// Each test creates its instance with the flags it needs, and has a folder for its files.
+class ConfigurationValuesTest : public SetterSession {
+protected:
+  void SetUp() override {
+    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(testName.begin(), testName.end(), '/', '_');
+    folder_ = fs::path(::testing::TempDir()) / ("velq_configuration_values_" + testName);
+    fs::remove_all(folder_);
+    ASSERT_TRUE(fs::create_directories(folder_));
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::int32_t save(const std::string& name = "setup.dcf") {
+    return applet().Fg_saveConfig(slot(), path(name).c_str());
+  }
+  std::int32_t load(const std::string& name = "setup.dcf") {
+    return applet().Fg_loadConfig(slot(), path(name).c_str());
+  }
+  Lines linesOf(const std::string& name = "setup.dcf") const {
+    std::ifstream file{path(name)};
+    Lines lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
+  void writeLines(const Lines& lines, const std::string& name = "setup.dcf") const {
+    std::ofstream file{path(name)};
+    for (const std::string& line : lines) file << line << '\n';
+  }
+  std::int32_t setText(std::int32_t id, const std::string& text, std::uint32_t dma) {
+    return applet().Fg_setParameterWithType(slot(), id, text.c_str(), dma, 2);
+  }
+  std::string getText(std::int32_t id, std::uint32_t dma) {
+    std::vector<char> buffer(1024, '\0');
+    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), id, buffer.data(), dma, 2), 0) << id;
+    return buffer.data();
+  }
+  std::uint64_t bufferValue(std::uint32_t camera, const std::string& rest) {
+    return designValue(("Device1_Process" + std::to_string(camera) + "_Buffer_" + rest).c_str(), camera);
+  }
+  std::uint64_t triggerValue(std::uint32_t camera, const std::string& rest) {
+    return designValue(("Device1_Process4_Trigger_TriggerCam" + std::to_string(camera) + "_" + rest).c_str(), camera);
+  }
+  std::uint64_t period(std::uint32_t camera) {
+    return triggerValue(camera, "Generators_Generator_MinimumPeriod_Number");
+  }
+  std::uint64_t lutEntry(std::uint32_t camera, std::uint32_t index) {
+    const std::string name = "Device1_Process" + std::to_string(camera) + "_LookupTable_LookupTable_LUTcontent";
+    std::uint64_t value = 0;
+    EXPECT_EQ(boardsim_get_design_element(board_, name.c_str(), camera, index, &value), 1) << name;
+    return value;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ConfigurationValuesTest, EveryPortSectionHoldsTheFiftyKeysInOrder) {
+  ASSERT_NE(create(1), nullptr);
+  ASSERT_EQ(save(), 0);
+  Lines expected;
+  for (std::uint32_t port = 0; port < 4; ++port) {
+    expected.push_back("");
+    expected.push_back(sectionLine(port));
+    expected.insert(expected.end(), constructorSection.begin(), constructorSection.end());
+  }
+  const Lines lines = linesOf();
+  ASSERT_GE(lines.size(), headerLineCount);
+  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), expected);
+}
+
+TEST_F(ConfigurationValuesTest, EachPortSavesItsOwnValuesAndWhatTheHardwareHolds) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(set(width, 2048, 1), 0);
+  ASSERT_EQ(setDouble(processingGain, 1.0 / 3.0, 2), 0);
+  ASSERT_EQ(setText(lutCustomFile, "gray one.lut", 3), 0);
+  ASSERT_EQ(save(), 0);
+  const Lines lines = linesOf();
+  struct Case {
+    std::uint32_t port;
+    std::string line;
+  };
+  for (const Case& c : {Case{0, "FG_WIDTH=1024;"}, {1, "FG_WIDTH=2048;"}, {2, "FG_WIDTH=1024;"},
+                        {2, "FG_PROCESSING_GAIN=0.333333333333;"}, {3, "FG_PROCESSING_GAIN=1;"},
+                        {3, "FG_LUT_CUSTOM_FILE='gray one.lut';"}, {0, "FG_LUT_CUSTOM_FILE='';"},
+                        // The default set's 1.0 is 21 units of 48 ns in the shared debounce register.
+                        {1, "FG_TRIGGERIN_DEBOUNCE=1.008;"}, {2, "FG_TRIGGER_PULSEFORMGEN0_WIDTH=4000;"},
+                        {2, "FG_TRIGGER_PULSEFORMGEN1_WIDTH=4;"}, {3, "FG_TRIGGER_FRAMESPERSECOND=8;"}}) {
+    const Lines section = sectionOf(lines, c.port);
+    EXPECT_NE(std::find(section.begin(), section.end(), c.line), section.end()) << c.port << ": " << c.line;
+  }
+}
+
+TEST_F(ConfigurationValuesTest, ASavedFileLoadsBackIntoTheBlocksAndTheHardware) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(set(width, 2048, 1), 0);
+  ASSERT_EQ(set(height, 512, 1), 0);
+  ASSERT_EQ(set(median, 1, 1), 0);
+  ASSERT_EQ(setDouble(rate, 100.0, 1), 0);
+  ASSERT_EQ(setDouble(pulseWidth0, 1000.0, 1), 0);
+  ASSERT_EQ(set(areaTriggerMode, 2, 2), 0);
+  ASSERT_EQ(save(), 0);
+
+  ASSERT_EQ(set(areaTriggerMode, 1, 2), 0);
+  ASSERT_EQ(setDouble(pulseWidth0, 4000.0, 1), 0);
+  ASSERT_EQ(setDouble(rate, 8.0, 1), 0);
+  ASSERT_EQ(set(median, 0, 1), 0);
+  ASSERT_EQ(set(height, 1024, 1), 0);
+  ASSERT_EQ(set(width, 1024, 1), 0);
+  ASSERT_EQ(set(width, 640, 0), 0);
+
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), 0);
+  EXPECT_EQ(get(width, 1), 2048u);
+  EXPECT_EQ(get(height, 1), 512u);
+  EXPECT_EQ(get(areaTriggerMode, 2), 2u) << "set by its setter, which is the only way it reaches the block";
+  EXPECT_EQ(get(width, 0), 1024u) << "port A's own section";
+  EXPECT_EQ(bufferValue(1, "XLength"), 2048u);
+  EXPECT_EQ(bufferValue(1, "YLength"), 512u);
+  EXPECT_EQ(bufferValue(0, "XLength"), 1024u);
+  EXPECT_EQ(designValue("Device1_Process1_MedianOff_Value", 1), 0u);
+  EXPECT_EQ(period(1), periodOf100Hz);
+  EXPECT_EQ(triggerValue(1, "PulseFormGenerators_PulseFormGenerator0_Width_Width"), 62500u);
+  EXPECT_DOUBLE_EQ(get<double>(pulseWidth0, 1), 1000.0);
+}
+
+TEST_F(ConfigurationValuesTest, TheStoredLutFileAndProcessingValuesReachTheTableThroughTheLutType) {
+  ASSERT_NE(create(0), nullptr);
+  // Gain 2 doubles every entry: entry 100 becomes 200.
+  ASSERT_EQ(setDouble(processingGain, 2.0, 0), 0);
+  ASSERT_EQ(lutEntry(0, 100), 200u);
+  const std::string lutFile = path("doubled.lut");
+  ASSERT_EQ(setText(lutSaveFile, lutFile, 0), 0);
+  ASSERT_EQ(setDouble(processingGain, 1.0, 0), 0);
+  ASSERT_EQ(save(), 0);
+  Lines lines = linesOf();
+  replaceValue(lines, 1, "FG_LUT_TYPE", "0");
+  replaceValue(lines, 1, "FG_LUT_CUSTOM_FILE", "'" + lutFile + "'");
+  replaceValue(lines, 2, "FG_PROCESSING_GAIN", "2");
+  writeLines(lines);
+
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(getText(lutCustomFile, 1), lutFile);
+  EXPECT_EQ(lutEntry(1, 100), 200u) << "read from the file";
+  EXPECT_DOUBLE_EQ(get<double>(processingGain, 2), 2.0);
+  EXPECT_EQ(lutEntry(2, 100), 200u) << "computed from the stored gain";
+  EXPECT_EQ(lutEntry(0, 100), 100u);
+}
+
+TEST_F(ConfigurationValuesTest, ValuesTheSettersRefuseStayInTheBlocksAsTheFileHasThem) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(save(), 0);
+  Lines lines = linesOf();
+  replaceValue(lines, 0, "FG_WIDTH", "99999");
+  replaceValue(lines, 0, "FG_HEIGHT", "512");
+  replaceValue(lines, 0, "FG_GEN_FREQ", "500");
+  replaceValue(lines, 0, "FG_TRIGGERIN_SRC", "8");
+  replaceValue(lines, 0, "FG_TRIGGER_FRAMESPERSECOND", "0.001");
+  replaceValue(lines, 0, "FG_AREATRIGGERMODE", "9");
+  replaceValue(lines, 0, "FG_TRIGGERSTATE", "7");
+  writeLines(lines);
+
+  ASSERT_EQ(load(), 0) << "a refused value is not reported";
+  EXPECT_EQ(get(width, 0), 99999u);
+  EXPECT_DOUBLE_EQ(get<double>(genFreq, 0), 500.0);
+  EXPECT_EQ(get(inputSource, 0), 8u);
+  EXPECT_DOUBLE_EQ(get<double>(rate, 0), 0.001);
+  EXPECT_EQ(bufferValue(0, "XLength"), 1024u);
+  EXPECT_EQ(period(0), periodOf8Hz);
+  EXPECT_EQ(triggerValue(0, "InputSelect_Select_Select"), 0u);
+  // Mode and state reach the block through their setters only, so a refusal keeps the previous ones.
+  EXPECT_EQ(get(areaTriggerMode, 0), 1u);
+  EXPECT_EQ(get(triggerState, 0), 2u);
+  EXPECT_EQ(get(height, 0), 512u) << "later keys are still applied";
+  EXPECT_EQ(bufferValue(0, "YLength"), 512u);
+}
+
+TEST_F(ConfigurationValuesTest, TheDigitalOutputIsSavedButNeitherReadNorApplied) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(set(digitalOutput, 1, 0), 0);
+  ASSERT_EQ(save(), 0);
+  EXPECT_EQ(sectionOf(linesOf(), 0).back(), "FG_DIGIO_OUTPUT=1;");
+  ASSERT_EQ(set(digitalOutput, 2, 0), 0);
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(get(digitalOutput, 0), 2u);
+
+  Lines lines = linesOf();
+  for (std::uint32_t port = 0; port < 4; ++port) eraseKey(lines, port, "FG_DIGIO_OUTPUT");
+  writeLines(lines);
+  EXPECT_EQ(load(), 0);
+}
+
+TEST_F(ConfigurationValuesTest, AKeyMissingInOneSectionIsTakenFromALaterOne) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(save(), 0);
+  Lines lines = linesOf();
+  eraseKey(lines, 0, "FG_TRIGGERIN_SRC");
+  replaceValue(lines, 1, "FG_TRIGGERIN_SRC", "5");
+  writeLines(lines);
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(get(inputSource, 0), 5u);
+}
+
+// A getter's register read that fails leaves just that key out of its port's section; loading
+// misses it only where no later section has it.
+struct FailedRead {
+  const char* designParameter;
+  std::uint32_t port;
+  const char* key;
+  std::int32_t loadResult;
+};
+
+void PrintTo(const FailedRead& c, std::ostream* out) { *out << c.key << " of port " << c.port; }
+
+class FailedReadTest : public ConfigurationValuesTest, public ::testing::WithParamInterface<FailedRead> {};
+
+TEST_P(FailedReadTest, LeavesOnlyItsLineOut) {
+  const FailedRead& c = GetParam();
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(boardsim_fault_add("Fg_getParameterWithType", BOARDSIM_MATCH_NAME, 0, c.designParameter, 0, -77), 0);
+  ASSERT_EQ(save(), 0);
+  boardsim_fault_clear();
+  const Lines lines = linesOf();
+  const Lines complete = sectionOf(lines, c.port == 0 ? 1 : 0);
+  Lines expected = complete;
+  std::erase_if(expected, [&](const std::string& line) { return line.starts_with(std::string(c.key) + "="); });
+  ASSERT_EQ(complete.size(), 50u);
+  for (std::uint32_t port = 0; port < 4; ++port)
+    EXPECT_EQ(sectionOf(lines, port), port == c.port ? expected : complete) << port;
+  EXPECT_EQ(load(), c.loadResult);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConfigurationValues, FailedReadTest,
+    ::testing::Values(
+        // One register for all cameras: the first read, port A's, fails.
+        FailedRead{"Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period", 0, "FG_TRIGGERIN_DEBOUNCE", 0},
+        FailedRead{"Device1_Process4_Trigger_TriggerCam3_PulseFormGenerators_PulseFormGenerator0_Width_Width", 3,
+                   "FG_TRIGGER_PULSEFORMGEN0_WIDTH", configLoadFailed}));
+
+// A key missing from the last section ends loading with -5000: what the earlier ports took stays,
+// and so do the missing port's values stored or applied before that key.
+struct MissingKey {
+  const char* key;
+  std::uint64_t lastPortWidthInHardware;
+};
+
+void PrintTo(const MissingKey& c, std::ostream* out) { *out << c.key; }
+
+class MissingKeyTest : public ConfigurationValuesTest, public ::testing::WithParamInterface<MissingKey> {};
+
+TEST_P(MissingKeyTest, EndsLoadingAndKeepsWhatCameBefore) {
+  const MissingKey& c = GetParam();
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(save(), 0);
+  Lines lines = linesOf();
+  for (std::uint32_t port = 0; port < 4; ++port) {
+    replaceValue(lines, port, "FG_WIDTH", "2048");
+    replaceValue(lines, port, "FG_TRIGGER_FRAMESPERSECOND", "100");
+  }
+  eraseKey(lines, 3, c.key);
+  writeLines(lines);
+
+  EXPECT_EQ(load(), configLoadFailed);
+  EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), configLoadFailed);
+  for (std::uint32_t port = 0; port < 3; ++port) {
+    EXPECT_EQ(bufferValue(port, "XLength"), 2048u) << port;
+    EXPECT_EQ(period(port), periodOf100Hz) << port;
+  }
+  EXPECT_EQ(get(width, 3), 2048u) << "stored by the first pass";
+  EXPECT_EQ(bufferValue(3, "XLength"), c.lastPortWidthInHardware);
+  EXPECT_EQ(period(3), periodOf8Hz) << "the rate's setter comes after the missing key";
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigurationValues, MissingKeyTest,
+                         ::testing::Values(
+                             // Read by the first pass: no setter of the port has run.
+                             MissingKey{"FG_TRIGGERIN_SRC", 1024},
+                             // Read by the second pass only, after the width's setter.
+                             MissingKey{"FG_TRIGGERSTATE", 2048}));
+
+}  // namespace
+}  // namespace velq::testing
