@@ -17,6 +17,7 @@ targets=(
   "design_description:$here/design_description.dict"
   "inspect_conf:"
   "lut_file:"
+  "config_file:"
 )
 
 for entry in "${targets[@]}"; do
