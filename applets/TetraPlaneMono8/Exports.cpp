@@ -1,5 +1,6 @@
 // The two exports that are TetraPlaneMono8's own: instance creation and the information records.
 #include "TetraPlaneMono8DesignImage.h"
+#include "applets/TetraPlaneMono8/AppletInfo.h"
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 #include "framework/StdEntry.h"
@@ -21,7 +22,7 @@ VELQ_EXTERN_C_EXPORT velq::FgGxWrapper* Std_entry(void* board, std::int32_t* err
   return velq::standardEntry<velq::TetraPlaneMono8::FgGxWrapperImpl>(startup, board, error, flags);
 }
 
-VELQ_EXTERN_C_EXPORT std::int32_t Info(std::int32_t /*request*/, std::uint32_t /*index*/, std::uint32_t /*subindex*/,
-                                       void* /*value*/, const char** /*text*/) {
-  return velq::AppletError::NotSupported;
+VELQ_EXTERN_C_EXPORT std::int32_t Info(std::int32_t request, std::uint32_t index, std::uint32_t subindex, void* value,
+                                       const char** text) {
+  return velq::answerInfo(velq::TetraPlaneMono8::infoRecords, request, index, subindex, value, text);
 }

@@ -14,8 +14,8 @@ inline constexpr std::array<EnumEntry, 2> onOff{{{"On", 1, "FG_ON"}, {"Off", 0, 
 inline constexpr std::array<EnumEntry, 1> apply{{{"Apply", 1, "FG_APPLY"}}};
 
 inline constexpr std::array<EnumEntry, 2> bitAlignments{{
-    {"Left aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right aligned", 0, "FG_RIGHT_ALIGNED"},
+    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
+    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
 }};
 
 inline constexpr std::array<EnumEntry, 2> lutTypes{{
@@ -66,6 +66,17 @@ inline constexpr std::array<EnumEntry, 4> pulseGenerators{{
     {"Pulse Generator 1", 1, "PULSEGEN1"},
     {"Pulse Generator 2", 2, "PULSEGEN2"},
     {"Pulse Generator 3", 3, "PULSEGEN3"},
+}};
+
+// The values of read-only parameters: no setter checks against them, the descriptions list them.
+inline constexpr std::array<EnumEntry, 2> yesNo{{{"Yes", 1, "FG_YES"}, {"No", 0, "FG_NO"}}};
+inline constexpr std::array<EnumEntry, 2> busyFlags{{
+    {"Busy Flag is set", 1, "IS_BUSY"},
+    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
+}};
+inline constexpr std::array<EnumEntry, 2> lutImplementations{{
+    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
+    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
 }};
 
 }  // namespace velq::enums

@@ -64,10 +64,10 @@ std::vector<std::string> registerDirectRegisterNames(ParameterRegistry& registry
   for (std::int32_t index = 1; index <= count; ++index) {
     const char* name = hapGetRegisterName(sources.design, index);
     if (name == nullptr) continue;
-    const std::int64_t id = std::int64_t{hapGetRegisterAddress(sources.design, name)} + registerIdBase;
-    if (id <= registerIdBase || id > runtimeIdBase) continue;
+    const std::optional<std::int32_t> id = directRegisterId(hapGetRegisterAddress(sources.design, name));
+    if (!id) continue;
     names.push_back(std::string("DRA_") + name);
-    registry.nameToId.insert_or_assign(names.back(), static_cast<std::int32_t>(id));
+    registry.nameToId.insert_or_assign(names.back(), *id);
   }
   return names;
 }
@@ -87,6 +87,12 @@ std::vector<std::string> publishRuntimeParameters(ParameterRegistry& registry, c
 }
 
 }  // namespace
+
+std::optional<std::int32_t> directRegisterId(std::int32_t address) {
+  const std::int64_t id = std::int64_t{address} + registerIdBase;
+  if (id <= registerIdBase || id > runtimeIdBase) return std::nullopt;
+  return static_cast<std::int32_t>(id);
+}
 
 void registerPublishedNames(ParameterRegistry& registry, const NameSources& sources, std::int32_t tableSize) {
   if (sources.publishAllRuntimeParameters && sources.runtimeTree != nullptr) switchOnEveryValueParameter(sources);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/IniSettings.h"
@@ -25,6 +26,10 @@ struct NameSources {
   // The runtime's id of a parameter name, 0 for a name it does not know.
   std::function<std::int32_t(const std::string&)> runtimeIdOf;
 };
+
+// The register parameter's id: the address shifted into the register range 1000001 to 2000000;
+// none where it would leave that range.
+std::optional<std::int32_t> directRegisterId(std::int32_t address);
 
 // Enters the names after the `tableSize` rows of the parameter table. An id that would leave its
 // range (register ids 1000001 to 2000000, published runtime ids above 2000000) is not entered.

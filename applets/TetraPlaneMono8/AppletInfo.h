@@ -1,0 +1,10 @@
+// TetraPlaneMono8's information records, answered by its exported Info.
+#pragma once
+
+#include "applets/common/InfoRecords.h"
+
+namespace velq::TetraPlaneMono8 {
+
+extern const InfoRecords infoRecords;
+
+}  // namespace velq::TetraPlaneMono8

@@ -1,0 +1,335 @@
+// TetraPlaneMono8's Info through the built library, read as a host reads it without an instance:
+// every request code with its outputs and their widths, the enumeration values by name, and the
+// board and design handles of the most recent initialisation.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <latch>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "tests/integration/AppletSession.h"
+
+namespace velq::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t invalidParameter = -2070;
+constexpr std::int32_t notSupported = -2130;
+
+// Where Info leaves the text pointer untouched, it still points here.
+constexpr char untouchedText[] = "untouched";
+
+// An 8-byte cell followed by a guard, all filled with a pattern, so that every byte written shows.
+class Cell {
+public:
+  Cell() { bytes_.fill(pattern); }
+  void* data() { return bytes_.data(); }
+  std::uint64_t number() const {
+    std::uint64_t number = 0;
+    std::memcpy(&number, bytes_.data(), sizeof number);
+    return number;
+  }
+  // True when no byte from `offset` on was written.
+  bool untouchedFrom(std::size_t offset) const {
+    return std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), bytes_.end(),
+                       [](std::uint8_t byte) { return byte == pattern; });
+  }
+
+private:
+  static constexpr std::uint8_t pattern = 0xA5;
+  std::array<std::uint8_t, 16> bytes_{};
+};
+
+struct Symbol {
+  const char* name;
+  std::int32_t value;
+};
+
+// The applet's enumeration symbols with their values, as documented.
+constexpr std::array<Symbol, 49> documentedSymbols{{
+    {"MONO8", 0}, {"MONO8_SIGNED", 1}, {"MONO10", 2}, {"MONO10_PACKED", 3}, {"MONO12", 4}, {"MONO12_PACKED", 5},
+    {"MONO14", 7}, {"MONO16", 6}, {"FG_GRAY", 3}, {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0},
+    {"FG_CAMPORT", 0}, {"FG_GENERATOR", 1}, {"FG_ON", 1}, {"FG_OFF", 0}, {"LUT_TYPE_PROCESSING", 3},
+    {"LUT_TYPE_CUSTOM", 0}, {"LUT_IMPLEMENTATION_FULL_LUT", 0}, {"LUT_IMPLEMENTATION_KNEELUT", 1},
+    {"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}, {"TS_ACTIVE", 0}, {"TS_ASYNC_STOP", 1},
+    {"TS_SYNC_STOP", 2}, {"FG_YES", 1}, {"FG_NO", 0}, {"FG_APPLY", 1}, {"TRGINSRC_0", 0}, {"TRGINSRC_1", 1},
+    {"TRGINSRC_2", 2}, {"TRGINSRC_3", 3}, {"TRGINSRC_4", 4}, {"TRGINSRC_5", 5}, {"TRGINSRC_6", 6},
+    {"TRGINSRC_7", 7}, {"LOW_ACTIVE", 1}, {"HIGH_ACTIVE", 0}, {"IS_BUSY", 1}, {"IS_NOT_BUSY", 0},
+    {"PULSEGEN0", 0}, {"PULSEGEN1", 1}, {"GND", 4}, {"VCC", 5}, {"NOT_PULSEGEN0", 6}, {"NOT_PULSEGEN1", 7},
+    {"INPUT_BYPASS", 10}, {"NOT_INPUT_BYPASS", 11}, {"ATM_SYNCHRONIZED", 3},
+}};
+
+std::uint64_t handleNumber(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
+
+std::uint32_t bigEndian32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+class InfoTest : public AppletTest {
+protected:
+  std::int32_t info(std::int32_t request, std::uint32_t index = 0, std::uint32_t subindex = 0, void* value = nullptr,
+                    const char** text = nullptr) {
+    return applet().Info(request, index, subindex, value, text);
+  }
+  // The request's result with both outputs given, expecting neither to be written.
+  std::int32_t infoWritingNothing(std::int32_t request, std::uint32_t index, std::uint32_t subindex) {
+    Cell cell;
+    const char* text = untouchedText;
+    const std::int32_t result = info(request, index, subindex, cell.data(), &text);
+    EXPECT_TRUE(cell.untouchedFrom(0)) << request;
+    EXPECT_EQ(text, untouchedText) << request;
+    return result;
+  }
+};
+
+TEST_F(InfoTest, TextRequestsHandOutTheAppletsTexts) {
+  const struct {
+    std::int32_t request;
+    const char* text;
+  } cases[] = {
+      {4096, "Framewell Applet with 8 bit image processing, median noise filter and lookup table for four GigE "
+             "Vision grayscale area scan cameras."},
+      {4112, "Framewell:Area"},
+      {4128, "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1"},
+      {4176, "TetraPlaneMono8"},
+      {4192, "3.0.2.2"},
+      {4208, "3.0.2.2.20170412.021943"},
+      {1043, "e9189a29-4e24-44e1-9258-7486ddc47727"},
+      {1044, ""},
+  };
+  for (const auto& [request, expected] : cases) {
+    Cell cell;
+    const char* text = nullptr;
+    EXPECT_EQ(info(request, 0, 0, cell.data(), &text), 0) << request;
+    EXPECT_STREQ(text, expected) << request;
+    EXPECT_TRUE(cell.untouchedFrom(0)) << request;
+    EXPECT_EQ(info(request), 0) << request << " without outputs";
+  }
+}
+
+TEST_F(InfoTest, NumberRequestsAnswerTheirNumberForAnyIndexAndWriteNothing) {
+  const struct {
+    std::int32_t request;
+    std::int32_t result;
+  } cases[] = {
+      {848, 0},  {1040, 0}, {1045, 0},    {1792, 4}, {1872, 4}, {1888, 4}, {2048, 196608}, {2160, 0},
+      {2176, 3650}, {2192, 0}, {2560, 0}, {2816, 1}, {3072, 0}, {3328, 0}, {4608, 4},
+  };
+  for (const auto& [request, result] : cases) {
+    EXPECT_EQ(infoWritingNothing(request, 0, 0), result) << request;
+    EXPECT_EQ(infoWritingNothing(request, 9, 9), result) << request;
+  }
+}
+
+TEST_F(InfoTest, UnknownRequestCodesAnswerNotSupportedAndWriteNothing) {
+  for (const std::int32_t request : {9999, 0, -1, 847, 1046, 2305, 4353, 4720, INT_MIN, INT_MAX})
+    EXPECT_EQ(infoWritingNothing(request, 0, 0), notSupported) << request;
+}
+
+TEST_F(InfoTest, Request2304WritesExactlyA32BitZero) {
+  Cell cell;
+  const char* text = untouchedText;
+  EXPECT_EQ(info(2304, 0, 0, cell.data(), &text), 0);
+  EXPECT_EQ(cell.number() & 0xFFFFFFFFu, 0u);
+  EXPECT_TRUE(cell.untouchedFrom(4));
+  EXPECT_EQ(text, untouchedText);
+  EXPECT_EQ(info(2304), 0);
+}
+
+TEST_F(InfoTest, TheIconIsAComplete32By32RgbaPngOfTheReportedLength) {
+  Cell length;
+  const char* text = nullptr;
+  ASSERT_EQ(info(1041, 0, 0, length.data(), &text), 0);
+  EXPECT_TRUE(length.untouchedFrom(8));
+  const auto* png = reinterpret_cast<const std::uint8_t*>(text);
+  const std::uint64_t size = length.number();
+  ASSERT_NE(png, nullptr);
+  ASSERT_GE(size, 33u);  // signature and header chunk
+
+  constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), png));
+  EXPECT_EQ(std::string(text + 12, 4), "IHDR");
+  EXPECT_EQ(bigEndian32(png + 16), 32u);  // width
+  EXPECT_EQ(bigEndian32(png + 20), 32u);  // height
+  EXPECT_EQ(png[24], 8);                  // bits per sample
+  EXPECT_EQ(png[25], 6);                  // RGBA
+
+  // Chunk by chunk, the last one, IEND, ends exactly at the reported length.
+  std::uint64_t at = 8;
+  std::string lastChunk;
+  while (at + 12 <= size) {
+    lastChunk.assign(text + at + 4, 4);
+    at += 12 + std::uint64_t{bigEndian32(png + at)};
+  }
+  EXPECT_EQ(lastChunk, "IEND");
+  EXPECT_EQ(at, size);
+  EXPECT_EQ(info(1041), 0);
+}
+
+TEST_F(InfoTest, AnyIconButTheFirstIsEmpty) {
+  const struct {
+    std::uint32_t index;
+    std::uint32_t subindex;
+  } cases[] = {{1, 0}, {0, 1}, {3, 2}, {UINT_MAX, 0}};
+  for (const auto& [index, subindex] : cases) {
+    Cell length;
+    const char* text = untouchedText;
+    EXPECT_EQ(info(1041, index, subindex, length.data(), &text), 0) << index << "/" << subindex;
+    EXPECT_EQ(length.number(), 0u);
+    EXPECT_TRUE(length.untouchedFrom(8));
+    EXPECT_EQ(text, nullptr);
+  }
+}
+
+TEST_F(InfoTest, TheDesignImageIsTheOneTheBuildWrites) {
+  const fs::path file = fs::path(host::appletPathBesideProgram("TetraPlaneMono8")).replace_extension(".hap");
+  std::ifstream stream(file, std::ios::binary);
+  ASSERT_TRUE(stream) << file;
+  const std::vector<char> built{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+
+  Cell length;
+  const char* text = nullptr;
+  ASSERT_EQ(info(1042, 0, 0, length.data(), &text), 0);
+  EXPECT_TRUE(length.untouchedFrom(8));
+  ASSERT_EQ(length.number(), built.size());
+  EXPECT_TRUE(std::equal(built.begin(), built.end(), text));
+  EXPECT_EQ(info(1042), 0);
+}
+
+TEST_F(InfoTest, PortRequestsAnswerForPortsZeroToThreeOnly) {
+  for (std::uint32_t port = 0; port < 4; ++port) {
+    for (const std::uint32_t subindex : {0u, 1u}) {
+      EXPECT_EQ(infoWritingNothing(4624, port, subindex), 1) << port;
+      EXPECT_EQ(infoWritingNothing(4640, port, subindex), 1) << port;
+      EXPECT_EQ(infoWritingNothing(4688, port, subindex), 1) << port;
+      EXPECT_EQ(infoWritingNothing(4704, port, subindex), 2) << port;
+    }
+    EXPECT_EQ(infoWritingNothing(4656, port, 0), static_cast<std::int32_t>(port));
+    EXPECT_EQ(infoWritingNothing(4672, port, 0), static_cast<std::int32_t>(port));
+    EXPECT_EQ(infoWritingNothing(4656, port, 1), invalidParameter) << port;
+    EXPECT_EQ(infoWritingNothing(4672, port, UINT_MAX), invalidParameter) << port;
+  }
+  for (const std::int32_t request : {4624, 4640, 4656, 4672, 4688, 4704}) {
+    EXPECT_EQ(infoWritingNothing(request, 4, 0), invalidParameter) << request;
+    EXPECT_EQ(infoWritingNothing(request, UINT_MAX, 0), invalidParameter) << request;
+  }
+}
+
+TEST_F(InfoTest, EverySymbolOfTheEnumerationsAnswersItsValue) {
+  for (const auto& [name, value] : documentedSymbols) {
+    const char* text = untouchedText;
+    EXPECT_EQ(info(4352, 0, 0, const_cast<char*>(name), &text), value) << name;
+    EXPECT_EQ(text, untouchedText) << name;
+  }
+}
+
+TEST_F(InfoTest, NamesTheMapDoesNotHoldExactlyAndANullNameAreInvalid) {
+  // Other cases, other applets' symbols, generators this design lacks, prefixes and padding.
+  for (const char* name : {"atm_software", "Ts_Sync_Stop", "FG_COL24", "FG_GRAY16", "PULSEGEN2", "NOT_PULSEGEN2",
+                           "ATM_SOFT", "ATM_SOFTWARE ", " MONO8", ""})
+    EXPECT_EQ(info(4352, 0, 0, const_cast<char*>(name)), invalidParameter) << '"' << name << '"';
+  const char* text = untouchedText;
+  EXPECT_EQ(info(4352, 0, 0, nullptr, &text), invalidParameter);
+  EXPECT_EQ(text, untouchedText);
+}
+
+TEST_F(InfoTest, TheHandlesAreThoseOfTheMostRecentSuccessfulInitialisation) {
+  ASSERT_NE(create(), nullptr);
+  const auto designLoads = loggedCalls("hapLoadFromMemory");
+  ASSERT_EQ(designLoads.size(), 1u);
+  const auto firstDesign = static_cast<std::uint64_t>(designLoads[0].result);
+  const auto handles = [this] {
+    Cell board;
+    Cell design;
+    const char* text = untouchedText;
+    EXPECT_EQ(info(4144, 0, 0, board.data(), &text), 0);
+    EXPECT_EQ(info(4160, 0, 0, design.data(), &text), 0);
+    EXPECT_TRUE(board.untouchedFrom(8) && design.untouchedFrom(8));
+    EXPECT_EQ(text, untouchedText);
+    return std::array{board.number(), design.number()};
+  };
+  EXPECT_EQ(handles(), (std::array{handleNumber(board_), firstDesign}));
+  freeInstance();
+  EXPECT_EQ(handles(), (std::array{handleNumber(board_), firstDesign})) << "after the instance was freed";
+
+  void* secondBoard = boardsim_create_board();
+  host::Instance second = applet().Std_entry(secondBoard, nullptr, 1);
+  ASSERT_NE(second, nullptr);
+  const auto secondDesign = static_cast<std::uint64_t>(loggedCalls("hapLoadFromMemory").back().result);
+  EXPECT_EQ(handles(), (std::array{handleNumber(secondBoard), secondDesign}));
+  applet().Fg_FreeGrabber(&second);
+
+  ASSERT_EQ(boardsim_fault_add("Fg_InitHandleSlaveAware", BOARDSIM_MATCH_ANY, 0, nullptr, 0, -100), 0);
+  EXPECT_EQ(applet().Std_entry(boardsim_create_board(), nullptr, 1), nullptr);
+  EXPECT_EQ(handles(), (std::array{handleNumber(secondBoard), secondDesign})) << "after a failed initialisation";
+  EXPECT_EQ(info(4144), 0);
+}
+
+// The applet loaded from a copy of its own, so that the test sees the library's process-wide state
+// as it is before anything in the process used it.
+class InfoOfAFreshLibrary : public ::testing::Test {
+protected:
+  InfoOfAFreshLibrary() : copy_{freshCopy()}, library_(copy_.path.string()) {}
+  void SetUp() override { ASSERT_TRUE(library_.isLoaded()) << library_.path(); }
+
+  std::int32_t info(std::int32_t request, void* value) {
+    return library_.exports().Info(request, 0, 0, value, nullptr);
+  }
+
+private:
+  struct CopiedFile {
+    fs::path path;
+    ~CopiedFile() {
+      std::error_code ignored;
+      fs::remove(path, ignored);
+    }
+  };
+  static fs::path freshCopy() {
+    const fs::path original = host::appletPathBesideProgram("TetraPlaneMono8");
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path copy = original.parent_path() / ("TetraPlaneMono8-fresh-" + test + original.extension().string());
+    fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+    return copy;
+  }
+
+  CopiedFile copy_;
+  host::AppletLibrary library_;
+};
+
+TEST_F(InfoOfAFreshLibrary, HandlesAreNullBeforeAnyInitialisation) {
+  for (const std::int32_t request : {4144, 4160}) {
+    Cell handle;
+    EXPECT_EQ(info(request, handle.data()), 0) << request;
+    EXPECT_EQ(handle.number(), 0u) << request;
+    EXPECT_TRUE(handle.untouchedFrom(8)) << request;
+  }
+}
+
+TEST_F(InfoOfAFreshLibrary, ConcurrentFirstLookupsAllSeeTheWholeMap) {
+  constexpr std::ptrdiff_t threadCount = 8;
+  std::latch start(threadCount);
+  std::atomic<int> wrongAnswers{0};
+  {
+    std::vector<std::jthread> threads;
+    for (std::ptrdiff_t thread = 0; thread < threadCount; ++thread) {
+      threads.emplace_back([&] {
+        start.arrive_and_wait();
+        for (const auto& [name, value] : documentedSymbols)
+          if (info(4352, const_cast<char*>(name)) != value) ++wrongAnswers;
+      });
+    }
+  }
+  EXPECT_EQ(wrongAnswers.load(), 0);
+}
+
+}  // namespace
+}  // namespace velq::testing
