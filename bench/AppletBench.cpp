@@ -1,8 +1,17 @@
-// What a host feels of an applet: a runtime parameter's get and set through the exports against
-// the simulated runtime's own entry, and instance creation and release.
+// What a host feels of an applet: parameter gets and sets, the XML of a port, a configuration saved
+// and loaded, the lookup table recomputed, and instance creation, each against a baseline measured
+// in the same run (the simulated runtime's own calls, a walk of the tree, plain file I/O).
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "bench/RatioReporter.h"
+#include "framework/ParameterInfoNode.h"
+#include "framework/ParameterValues.h"
 #include "platform/DynamicLibrary.h"
 #include "sim/bitrun/bitrun.h"
 #include "sim/boardsim/boardsim.h"
@@ -128,6 +137,106 @@ void oneRegisterSetThroughApplet(benchmark::State& state) {
 }
 BENCHMARK(oneRegisterSetThroughApplet);
 
+// The GenApi XML of port 0, fetched as a host does: the size, then the text.
+void xmlOfPort(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  const auto xml = applet().exports().Fg_getParameterInfoXML;
+  std::string text;
+  for (auto _ : state) {
+    std::uint64_t size = 0;
+    xml(&applet_.instance, 0, nullptr, &size);
+    text.resize(size);
+    benchmark::DoNotOptimize(xml(&applet_.instance, 0, text.data(), &size));
+  }
+}
+BENCHMARK(xmlOfPort);
+
+// Baseline of the XML: visiting every record of port 0's description tree once.
+std::size_t visit(const velq::ParameterInfoNode* node) {
+  std::size_t count = 1;
+  if (node->type == velq::ParameterInfoType::Group)
+    for (std::int32_t i = 0; i < node->group.childCount; ++i) count += visit(node->group.children[i]);
+  return count;
+}
+void descriptionTreeWalk(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  const velq::ParameterInfoNode* newest = applet().exports().Fg_getParameterInfo(&applet_.instance, 0);
+  for (auto _ : state) {
+    std::size_t records = 0;
+    for (const velq::ParameterInfoNode* group = newest; group != nullptr; group = group->previous) records += visit(group);
+    benchmark::DoNotOptimize(records);
+  }
+}
+BENCHMARK(descriptionTreeWalk);
+
+std::string benchFile(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::string("applet_bench_") + name)).string();
+}
+
+// A configuration saved and loaded again through the exports.
+void configurationSaveAndLoad(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  const std::string file = benchFile("configuration.dcf");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(applet().exports().Fg_saveConfig(&applet_.instance, file.c_str()));
+    benchmark::DoNotOptimize(applet().exports().Fg_loadConfig(&applet_.instance, file.c_str()));
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(configurationSaveAndLoad);
+
+// Baseline of the configuration: writing the same bytes to a file and reading them back.
+void plainFileWriteAndRead(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  const std::string file = benchFile("plain.dcf");
+  applet().exports().Fg_saveConfig(&applet_.instance, file.c_str());
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (auto _ : state) {
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string read(std::istreambuf_iterator<char>(in), {});
+    benchmark::DoNotOptimize(read);
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(plainFileWriteAndRead);
+
+// A processing parameter that recomputes the 256-entry table and writes it to the design.
+void processingLutThroughApplet(benchmark::State& state) {
+  boardsim_log_enable(0);
+  AppletInstance applet_;
+  const auto set = applet().exports().Fg_setParameterWithType;
+  std::uint32_t processor = 3;
+  set(&applet_.instance, 110017, &processor, 0, 2);
+  double gain = 1.5;
+  for (auto _ : state) benchmark::DoNotOptimize(set(&applet_.instance, 300002, &gain, 0, 5));
+}
+BENCHMARK(processingLutThroughApplet);
+
+// Baseline of the table: the runtime's bare write of the camera's 256-entry table.
+void lutTableWriteDirect(benchmark::State& state) {
+  boardsim_log_enable(0);
+  DirectRuntime runtime;
+  auto idByName = reinterpret_cast<velq::grabcore5::GetParameterIdByName>(
+      velq::os::findSymbol(runtime.library, "Fg_getParameterIdByName"));
+  const std::int32_t id = idByName(runtime.handle, "Device1_Process0_LookupTable_LookupTable_LUTcontent");
+  std::array<std::uint32_t, 256> table{};
+  velq::FieldValueBlock block{2, 0, 256, 0, table.data()};
+  for (auto _ : state) benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &block, 0, 4096));
+}
+BENCHMARK(lutTableWriteDirect);
+
 // Baseline of instance creation: loading the design and opening and freeing the runtime on it.
 void runtimeOpenAndFree(benchmark::State& state) {
   boardsim_log_enable(0);
@@ -175,6 +284,9 @@ int main(int argc, char** argv) {
                                      {"runtimeSetThroughApplet", "runtimeSetDirect"},
                                      {"cachedGetThroughApplet", "runtimeGetDirect"},
                                      {"oneRegisterSetThroughApplet", "designRegisterSetDirect"},
+                                     {"xmlOfPort", "descriptionTreeWalk"},
+                                     {"configurationSaveAndLoad", "plainFileWriteAndRead"},
+                                     {"processingLutThroughApplet", "lutTableWriteDirect"},
                                      {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"},
                                      {"stdEntryAndFreeGrabber", "bareRegisterLookups"}});
 }
