@@ -165,7 +165,8 @@ void descriptionTreeWalk(benchmark::State& state) {
   const velq::ParameterInfoNode* newest = applet().exports().Fg_getParameterInfo(&applet_.instance, 0);
   for (auto _ : state) {
     std::size_t records = 0;
-    for (const velq::ParameterInfoNode* group = newest; group != nullptr; group = group->previous) records += visit(group);
+    for (const velq::ParameterInfoNode* group = newest; group != nullptr; group = group->previous)
+      records += visit(group);
     benchmark::DoNotOptimize(records);
   }
 }
