@@ -8,7 +8,7 @@ namespace {
 using enum DesignRegisterRole;
 using enum RegisterKind;
 
-constexpr CameraSet allCameras = cameraRange(0, 3);
+constexpr RegisterCameras allCameras = cameraRange(0, 3);
 
 constexpr DesignRegisterRow roles[] = {
     {LookupTableContent, "Process#_LookupTable_LookupTable_LUTcontent", allCameras, CameraPath},

@@ -13,8 +13,10 @@
 namespace velq::TetraPlaneMono8 {
 
 // The base decides direct register access and reads inspect.conf first; the members' initialisers then
-// preset the register cache and every camera block.
-FgGxWrapperImpl::FgGxWrapperImpl() : AppletObject(EntryGeneration::Current) {}
+// preset the register cache and every camera block, whose lookup table takes the applet's size.
+FgGxWrapperImpl::FgGxWrapperImpl() : AppletObject(EntryGeneration::Current) {
+  for (CameraParameterBlock& block : cameraBlocks) block.lut.assign(profile.lutEntries, 0);
+}
 
 const char* FgGxWrapperImpl::getTypeName() { return profile.appletName; }
 
@@ -53,7 +55,7 @@ void FgGxWrapperImpl::bindDesignRegisters() { velq::bindDesignRegisters(*this, r
 void FgGxWrapperImpl::initTriggerOutputs() {
   try {
     for (std::uint32_t camera = 0; camera < profile.cameraCount; ++camera)
-      TetraPlaneMono8::initTriggerOutputs(cameraSet(camera));
+      velq::initTriggerOutputs(cameraSet(camera));
   } catch (...) {
   }
 }

@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applets/TetraPlaneMono8/CameraParameterBlock.h"
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
-#include "applets/TetraPlaneMono8/Getters.h"
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/TetraPlaneMono8/Dimensions.h"
+#include "applets/common/CameraGetters.h"
+#include "applets/common/CameraParameterBlock.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 

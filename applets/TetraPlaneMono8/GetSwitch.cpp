@@ -2,8 +2,8 @@
 // query or the getter of the port's camera.
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
-#include "applets/TetraPlaneMono8/GetSwitchShared.h"
 #include "applets/TetraPlaneMono8/GetSwitchTable.h"
+#include "applets/common/GetSwitchSupport.h"
 #include "framework/AppletError.h"
 
 namespace velq::TetraPlaneMono8 {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applets/TetraPlaneMono8/Getters.h"
+#include "applets/common/CameraGetters.h"
 
 namespace velq::TetraPlaneMono8 {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraSetters.h"
 
 namespace velq::TetraPlaneMono8 {
 

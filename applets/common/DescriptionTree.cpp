@@ -20,6 +20,9 @@ template <typename... Visit>
 struct Overloaded : Visit... {
   using Visit::operator()...;
 };
+// Spelled out for compilers that do not deduce aggregate template arguments.
+template <typename... Visit>
+Overloaded(Visit...) -> Overloaded<Visit...>;
 
 ParameterInfoNode* childGroup(const ParameterInfoNode& parent, const char* name) {
   for (std::int32_t i = 0; i < parent.group.childCount; ++i) {

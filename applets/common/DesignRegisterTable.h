@@ -21,7 +21,7 @@ enum class RegisterKind : std::uint8_t {
 };
 
 // Which cameras have a register of a role.
-struct CameraSet {
+struct RegisterCameras {
   std::uint8_t mask = 0;  // bit k: camera k has a register of its own
   bool shared = false;    // one register, without camera number, that every camera uses
 
@@ -30,17 +30,17 @@ struct CameraSet {
   }
 };
 
-constexpr CameraSet cameraRange(std::uint32_t first, std::uint32_t last) {
-  CameraSet set;
+constexpr RegisterCameras cameraRange(std::uint32_t first, std::uint32_t last) {
+  RegisterCameras set;
   for (std::uint32_t camera = first; camera <= last; ++camera) set.mask |= static_cast<std::uint8_t>(1U << camera);
   return set;
 }
-inline constexpr CameraSet sharedByAllCameras{0, true};
+inline constexpr RegisterCameras sharedByAllCameras{0, true};
 
 struct DesignRegisterRow {
   DesignRegisterRole role;
   std::string_view nameForm;  // the design name without "Device1_" and the trigger unit's process
-  CameraSet cameras;
+  RegisterCameras cameras;
   RegisterKind kind;
 };
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "applets/TetraPlaneMono8/GettersShared.h"
+#include "applets/common/GetterShapes.h"
 
 namespace velq {
 namespace {

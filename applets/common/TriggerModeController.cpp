@@ -1,4 +1,4 @@
-// The trigger-mode controller of a TetraPlaneMono8 camera port. A change of the area-trigger mode
+// The trigger-mode controller of a camera port. A change of the area-trigger mode
 // or of the trigger state runs a fixed sequence of steps on the port's trigger unit, chosen by the
 // old and the new (mode, state) pair, and then renews the access flags of the port's trigger
 // parameter descriptions. Also the software trigger.
@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "applets/TetraPlaneMono8/Getters.h"
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraGetters.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
@@ -16,7 +16,7 @@
 #include "framework/ParameterValues.h"
 #include "framework/PreciseDelay.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 using Role = DesignRegisterRole;
@@ -225,4 +225,4 @@ void updateLimitsSendSoftwareTrigger(const CameraSet& set) {
   publishMaximum(set.runtime, set.camera, sendSoftwareTriggerId, largestBurst(set));
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,5 +1,5 @@
 // The lookup-table reads that every applet with a table shares.
-#include "applets/TetraPlaneMono8/GettersShared.h"
+#include "applets/common/GetterShapes.h"
 
 namespace velq {
 

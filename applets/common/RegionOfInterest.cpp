@@ -1,13 +1,13 @@
-// The region of interest of a TetraPlaneMono8 camera: its size and offsets, each bounded by the
+// The region of interest of a camera: its size and offsets, each bounded by the
 // partner's current value, written to the camera's buffer registers. After a change the partner's
 // published maximum follows, so offset plus size stays within the image limits.
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraSetters.h"
 
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 constexpr std::int32_t widthId = 100;    // FG_WIDTH
@@ -76,4 +76,4 @@ void updateLimitsYOffset(const CameraSet& set) {
   publishMaximum(set.runtime, set.camera, yOffsetId, yOffsetBound(set));
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

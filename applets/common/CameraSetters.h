@@ -1,18 +1,19 @@
-// TetraPlaneMono8's camera-parameter setters, each written once and given the camera it works on.
+// The camera-parameter setters of the area-scan applets, each written once and given the camera
+// it works on.
 // A setter validates, caches in the camera's block, writes the hardware and restores the block
 // when a write fails; with throwOnError set the failure leaves as the thrown code.
 #pragma once
 
 #include <cstdint>
 
-#include "applets/TetraPlaneMono8/CameraParameterBlock.h"
-#include "applets/TetraPlaneMono8/Getters.h"
 #include "applets/common/AppletProfile.h"
+#include "applets/common/CameraGetters.h"
+#include "applets/common/CameraParameterBlock.h"
 #include "applets/common/DesignRegisterAccess.h"
 #include "framework/FgGxWrapper.h"
 #include "framework/ParameterValues.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 
 // What the setters of camera `camera` write to.
 struct CameraSet {
@@ -132,4 +133,4 @@ void resetTriggerOutputs(const CameraSet& set, bool reapply);
 // Grounds, holds the trigger generator and applies the cached sources; failures are thrown.
 void initTriggerOutputs(const CameraSet& set);
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

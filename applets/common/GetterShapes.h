@@ -1,7 +1,6 @@
 // The getter shapes every applet shares: what a camera's getter reads from, the checked output
 // pointer, the tick conversions of the trigger unit and the generic getters over a block field, a
-// profile constant, a design register and a lookup table. Applet-independent; kept beside its
-// first user until another applet needs it.
+// profile constant, a design register and a lookup table.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-// TetraPlaneMono8's computed getters: values derived from the block or the register cache, the
+// The computed camera getters: values derived from the block or the register cache, the
 // trigger queue and camera status composites, and the lookup table.
-#include "applets/TetraPlaneMono8/Getters.h"
+#include "applets/common/CameraGetters.h"
 
 #include "applets/common/TriggerModes.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 using Role = DesignRegisterRole;
@@ -120,4 +120,4 @@ void getHapFile(const CameraGet& get, void* value) {
 void getLutValue(const CameraGet& get, void* value) { getTableEntry(get.block.lut, value); }
 void getLutValueRange(const CameraGet& get, void* value) { getTableEntries(get.block.lut, value); }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

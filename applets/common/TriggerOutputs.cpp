@@ -1,15 +1,15 @@
-// The trigger outputs of a TetraPlaneMono8 camera port: output 0, output 1 and the camera trigger,
+// The trigger outputs of a camera port: output 0, output 1 and the camera trigger,
 // each a multiplexer with a polarity inverter in the trigger unit, fed from one table of sources.
 // While the port's trigger is stopped asynchronously a source is only cached; the trigger-mode
 // controller applies it when the trigger leaves that state.
 #include <algorithm>
 
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/Setter.h"
 #include "applets/common/TriggerModes.h"
 #include "framework/ParameterValues.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 using Role = DesignRegisterRole;
@@ -81,4 +81,4 @@ void initTriggerOutputs(const CameraSet& set) {
   resetTriggerOutputs(set, true);
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,11 +1,11 @@
-// TetraPlaneMono8's getters that compute their answer (derived values, status composites, the
+// The camera getters that compute their answer (derived values, status composites, the
 // lookup table); each is written once and takes the camera through its context.
 #pragma once
 
-#include "applets/TetraPlaneMono8/CameraParameterBlock.h"
-#include "applets/TetraPlaneMono8/GettersShared.h"
+#include "applets/common/CameraParameterBlock.h"
+#include "applets/common/GetterShapes.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 
 using CameraGet = CameraGetContext<CameraParameterBlock>;
 using Getter = void (*)(const CameraGet& get, void* value);
@@ -40,4 +40,4 @@ inline constexpr Getter getTriggerInDebounce =
 inline constexpr Getter getLutCustomFile = &getCachedText<&CameraParameterBlock::lutCustomFile, CameraGet>;
 inline constexpr Getter getLutSaveFile = &getCachedText<&CameraParameterBlock::lutSaveFile, CameraGet>;
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,16 +1,16 @@
-// The image generator of a TetraPlaneMono8 camera path: its parameters go straight into the
+// The image generator of a camera path: its parameters go straight into the
 // camera-simulator registers on the board. The line geometry follows the bytes per pixel of the
 // camera format; frequency and accuracy set a divider of the 125 MHz generator clock.
 #include <algorithm>
 #include <cmath>
 
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
 #include "framework/Truncation.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 using Role = DesignRegisterRole;
@@ -112,4 +112,4 @@ void updateLimitsGenFreq(const CameraSet& set) {
   publishMinimum(set.runtime, set.camera, genFreqId, dividerBound(set.block.genAccuracy));
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,17 +1,17 @@
-// The trigger generator and the two pulse-form generators of a TetraPlaneMono8 camera port. The
+// The trigger generator and the two pulse-form generators of a camera port. The
 // design counts 16 ns ticks; the host gives a rate in Hz and delays and widths in microseconds.
 // Every delay and width, divided by its generator's downscale, must stay below the trigger period;
 // the checks read delays and widths back from the design, so they see what the hardware holds.
 #include <array>
 
-#include "applets/TetraPlaneMono8/Getters.h"
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraGetters.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 using Block = CameraParameterBlock;
@@ -180,4 +180,4 @@ void updateLimitsTriggerPulseFormGen1Downscale(const CameraSet& set) { updateDow
 void updateLimitsTriggerPulseFormGen0DownscalePhase(const CameraSet& set) { updatePhaseLimit(set, generators[0]); }
 void updateLimitsTriggerPulseFormGen1DownscalePhase(const CameraSet& set) { updatePhaseLimit(set, generators[1]); }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,8 +1,8 @@
-// The trigger input, queue, statistics and digital-output parameters of a TetraPlaneMono8 camera
+// The trigger input, queue, statistics and digital-output parameters of a camera
 // port: each checked, cached and written to the port's trigger unit.
 #include <span>
 
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
@@ -10,7 +10,7 @@
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 using Block = CameraParameterBlock;
@@ -202,4 +202,4 @@ void setDigIoOutput(const CameraSet& set, std::uint32_t value, bool throwOnError
   });
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,15 +1,13 @@
-// The last accepted value of each parameter of one TetraPlaneMono8 camera port, at the values the
-// applet object starts every port with.
+// The last accepted value of each parameter of one camera port of an area-scan applet, at the
+// values the applet object starts every port with (an applet sizes the lookup table to its own).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "applets/TetraPlaneMono8/Dimensions.h"
-
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 
 // Each field caches the parameter named beside it. The integer presets are plain 32-bit values;
 // the fields hold them unsigned, as the setters take them.
@@ -32,7 +30,7 @@ struct CameraParameterBlock {
   std::uint32_t genRoll = 0;              // FG_GEN_ROLL
   std::uint32_t median = 0;               // FG_MEDIAN
   std::uint32_t lutType = 3;              // FG_LUT_TYPE
-  std::array<std::uint32_t, lutEntryCount> lut{};  // FG_LUT_VALUE, all 0
+  std::vector<std::uint32_t> lut;         // FG_LUT_VALUE, the applet's lutEntries entries, all 0
   std::string lutCustomFile;              // FG_LUT_CUSTOM_FILE
   std::string lutSaveFile;                // FG_LUT_SAVE_FILE
   double processingOffset = 0.0;          // FG_PROCESSING_OFFSET
@@ -74,4 +72,4 @@ struct CameraParameterBlock {
   std::uint32_t digIoOutput = 3;                         // FG_DIGIO_OUTPUT
 };
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,6 +1,5 @@
 // What every applet's get switch does the same way: the runtime's own parameters it forwards and
-// the parameter-description query. Applet-independent; kept beside its first user until another
-// applet needs it.
+// the parameter-description query.
 #pragma once
 
 #include <algorithm>

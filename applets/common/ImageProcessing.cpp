@@ -1,16 +1,16 @@
-// The image-processing parameters of a TetraPlaneMono8 camera: the median filter, the source of
+// The image-processing parameters of a camera: the median filter, the source of
 // the lookup table, its entries, its files and the four processing parameters it is computed from.
 #include <array>
 #include <string>
 #include <vector>
 
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 using Block = CameraParameterBlock;
@@ -135,4 +135,4 @@ void setProcessingInvert(const CameraSet& set, std::uint32_t value, bool throwOn
                [&] { applyProcessingLut(set); });
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

@@ -1,5 +1,5 @@
 // The get switch's runtime forwarding and parameter-description query.
-#include "applets/TetraPlaneMono8/GetSwitchShared.h"
+#include "applets/common/GetSwitchSupport.h"
 
 #include <cstring>
 #include <string_view>

@@ -1,14 +1,14 @@
-// The lookup table of a TetraPlaneMono8 camera: computed from the processing parameters or read
+// The lookup table of a camera: computed from the processing parameters or read
 // from a LUT file, cached in the camera's block and written to the design whole, in one call.
 #include <algorithm>
 #include <string>
 
-#include "applets/TetraPlaneMono8/Setters.h"
+#include "applets/common/CameraSetters.h"
 #include "applets/common/ProcessingLut.h"
 #include "framework/LutFile.h"
 #include "framework/ParameterValues.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 constexpr std::uint32_t lutTypeCustom = 0;
@@ -61,4 +61,4 @@ void saveLutFile(const CameraSet& set, const char* path) {
   if (file.writeLut(path, table) != AppletError::Ok) throw int{AppletError::FileAccessFailed};
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq

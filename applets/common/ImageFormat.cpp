@@ -1,11 +1,11 @@
-// The image-format setters of a TetraPlaneMono8 camera and its runtime timeout.
-#include "applets/TetraPlaneMono8/Setters.h"
+// The image-format setters of a camera and its runtime timeout.
+#include "applets/common/CameraSetters.h"
 
 #include "applets/common/ParameterEnums.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 
-namespace velq::TetraPlaneMono8 {
+namespace velq {
 namespace {
 
 constexpr std::int32_t runtimeTimeoutId = 600;
@@ -37,4 +37,4 @@ void setBitAlignment(const CameraSet& set, std::uint32_t value, bool throwOnErro
   applySetting(set.block.bitAlignment, value, checkTable(value, enums::bitAlignments), throwOnError, [] {});
 }
 
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq
