@@ -1,5 +1,7 @@
 // Parameter sets and gets from many threads, on one instance and on separate instances: every
-// write is read back and none is lost.
+// write is read back and none is lost; the description and saving run beside the setters.
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -75,6 +77,44 @@ TEST_F(ConcurrencyTest, ThreadsWithTheirOwnInstancesDoNotInterfere) {
   }
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < threadCount; ++t) EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
+}
+
+// Setters that move description limits, the XML of the same port and saving the configuration all
+// take the instance's parameter lock, so running them side by side fails none of them.
+TEST_F(ConcurrencyTest, SettersTheDescriptionAndSavingRunSideBySide) {
+  ASSERT_NE(create(), nullptr);
+  constexpr int rounds = 40;
+  const std::string folder = (std::filesystem::temp_directory_path() / "concurrency-test").string();
+  std::filesystem::create_directories(folder);
+  std::vector<int> failures(6, 0);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < 2; ++t) {
+    threads.emplace_back([&, t] {  // width and x offset of port 0 bound each other's description
+      for (std::uint32_t i = 0; i < rounds; ++i) {
+        const std::uint32_t width = 1024 + 4 * i;
+        const std::uint32_t offset = 4 * i;
+        if (applet().Fg_setParameterWithType(slot(), t == 0 ? 100 : 300, t == 0 ? &width : &offset, 0, 2) != 0)
+          ++failures[t];
+      }
+    });
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < rounds; ++i) {
+        std::uint64_t size = 0;
+        std::string text;
+        if (applet().Fg_getParameterInfoXML(slot(), 0, nullptr, &size) != 0) ++failures[2 + t];
+        text.resize(size);
+        if (applet().Fg_getParameterInfoXML(slot(), 0, text.data(), &size) != 0) ++failures[2 + t];
+      }
+    });
+    threads.emplace_back([&, t] {
+      const std::string file = folder + "/saved" + std::to_string(t) + ".dcf";
+      for (int i = 0; i < rounds / 4; ++i)
+        if (applet().Fg_saveConfig(slot(), file.c_str()) != 0) ++failures[4 + t];
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::filesystem::remove_all(folder);
+  for (std::size_t i = 0; i < failures.size(); ++i) EXPECT_EQ(failures[i], 0) << "thread " << i;
 }
 
 }  // namespace
