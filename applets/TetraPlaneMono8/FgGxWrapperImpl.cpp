@@ -2,13 +2,10 @@
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
+#include "applets/common/AppletNames.h"
 #include "applets/common/DesignRegisterBinding.h"
-#include "applets/common/EventRegistration.h"
 #include "applets/common/ParameterRegistration.h"
-#include "applets/common/PublishedNames.h"
 #include "framework/AppletError.h"
-#include "framework/Switch.h"
-#include "platform/Environment.h"
 
 namespace velq::TetraPlaneMono8 {
 
@@ -30,23 +27,7 @@ std::uint32_t FgGxWrapperImpl::cameraOfDma(std::int32_t dma) const {
 // table's, so entering them after the table leaves the same maps as interleaving the steps.
 void FgGxWrapperImpl::registerParameters() {
   registerParameterTable(registry_, profile);
-  registerDesignAndRuntimeNames();
-}
-
-// VELQ_ENABLE_DGXA publishes every value parameter the runtime describes for port 0.
-void FgGxWrapperImpl::registerDesignAndRuntimeNames() {
-  const bool publishAll = isSwitchedOn(os::environmentValue("VELQ_ENABLE_DGXA"));
-  const NameSources sources{
-      .design = getDesignHandle(),
-      .directRegisterAccess = directRegisterAccess,
-      .settings = settings,
-      .moduleName = moduleName,
-      .runtimeTree = publishAll ? runtimeGetParameterInfo() : nullptr,
-      .publishAllRuntimeParameters = publishAll,
-      .runtimeIdOf = [this](const std::string& name) { return runtimeGetParameterIdByName(name.c_str()); },
-  };
-  registerPublishedNames(registry_, sources, static_cast<std::int32_t>(profile.parameterTable.size()));
-  registerEvents(registry_, getDesignHandle(), profile.eventAliases, profile.cameraCount);
+  registerDesignAndRuntimeNames(*this, registry_, settings, moduleName, directRegisterAccess, profile);
 }
 
 void FgGxWrapperImpl::bindDesignRegisters() { velq::bindDesignRegisters(*this, registerMap); }

@@ -53,10 +53,6 @@ private:
   // What the getters of camera `camera` read from, and what its setters write to.
   CameraGet cameraGet(std::uint32_t camera);
   CameraSet cameraSet(std::uint32_t camera);
-
-  // The names tied to the loaded design and the runtime (direct register access, published runtime
-  // parameters) and the design's events.
-  void registerDesignAndRuntimeNames();
 };
 
 }  // namespace velq::TetraPlaneMono8

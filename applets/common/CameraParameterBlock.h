@@ -37,6 +37,11 @@ struct CameraParameterBlock {
   double processingGain = 1.0;            // FG_PROCESSING_GAIN
   double processingGamma = 1.0;           // FG_PROCESSING_GAMMA
   std::uint32_t processingInvert = 0;     // FG_PROCESSING_INVERT, FG_OFF
+  // The Bayer applets' demosaicing and white balance; unused by the others, which keep these values.
+  std::uint32_t bayerInit = 0;            // FG_BAYERINIT
+  double scalingFactorBlue = 1.0;         // FG_SCALINGFACTOR_BLUE
+  double scalingFactorGreen = 1.0;        // FG_SCALINGFACTOR_GREEN
+  double scalingFactorRed = 1.0;          // FG_SCALINGFACTOR_RED
   std::uint32_t areaTriggerMode = 1;      // FG_AREATRIGGERMODE, ATM_GENERATOR
   std::uint32_t triggerState = 2;         // FG_TRIGGERSTATE, TS_SYNC_STOP
   double triggerFramesPerSecond = 8.0;    // FG_TRIGGER_FRAMESPERSECOND, Hz

@@ -21,6 +21,11 @@ enum class DesignRegisterRole : std::uint16_t {
   BufferFillLevel,
   BufferOverflow,
   MedianOff,
+  BayerFilterBayerInit,
+  WhiteBalanceBayerInit,
+  WhiteBalanceBlueCoefficient,
+  WhiteBalanceGreenCoefficient,
+  WhiteBalanceRedCoefficient,
   // Trigger unit: start, stop and mode transitions.
   TriggerOutputSelect0,
   TriggerOutputSelect1,
