@@ -10,8 +10,10 @@ namespace velq::TetraPlaneMono8 {
 namespace {
 
 // The first four bytes of the caller's buffer as the integer value, whatever the type code says.
+// Each route takes its setter and what the setter calls into itself: a parameter write is then one
+// call from the switch to the runtime.
 template <void (*Setter)(const CameraSet&, std::uint32_t, bool)>
-void fromInt32(const CameraSet& set, const void* value, std::int32_t) {
+[[gnu::flatten]] void fromInt32(const CameraSet& set, const void* value, std::int32_t) {
   std::uint32_t number = 0;
   std::memcpy(&number, value, sizeof number);
   Setter(set, number, true);
@@ -30,7 +32,7 @@ void lutValueByType(const CameraSet& set, const void* value, std::int32_t type) 
 }
 
 template <void (*Setter)(const CameraSet&, double, bool)>
-void fromDouble(const CameraSet& set, const void* value, std::int32_t) {
+[[gnu::flatten]] void fromDouble(const CameraSet& set, const void* value, std::int32_t) {
   double number = 0;
   std::memcpy(&number, value, sizeof number);
   Setter(set, number, true);
