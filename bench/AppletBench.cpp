@@ -10,12 +10,12 @@
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterValues.h"
 #include "platform/DynamicLibrary.h"
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 #include "sim/boardsim/boardsim.h"
-#include "sim/grabcore5/grabcore5.h"
+#include "interfaces/grabcore5.h"
 #include "tools/AppletLibrary.h"
 #include "TetraPlaneMono8DesignImage.h"
 

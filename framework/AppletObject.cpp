@@ -9,8 +9,8 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/Environment.h"
 #include "framework/templates/CriticalSectionGuard.h"
-#include "sim/bitrun/bitrun.h"
-#include "sim/velq_hw/velq_hw.h"
+#include "interfaces/bitrun.h"
+#include "interfaces/velq_hw.h"
 
 namespace velq {
 namespace {

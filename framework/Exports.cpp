@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "framework/ExportGuard.h"
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 
 using velq::AppletError::Failed;
 using velq::AppletError::InvalidHandle;

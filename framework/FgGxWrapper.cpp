@@ -8,10 +8,10 @@
 #include "framework/AppletError.h"
 #include "framework/ConfigFileParser.h"
 #include "framework/ParameterInfoBuilderXML.h"
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "framework/ProcessCells.h"
 #include "platform/Locale.h"
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
 namespace velq {
 

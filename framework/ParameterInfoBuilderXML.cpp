@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/FgGxWrapper.h"
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterInfoStore.h"
 
 namespace velq {

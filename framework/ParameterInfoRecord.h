@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 
 namespace velq {
 

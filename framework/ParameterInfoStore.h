@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterInfoRecord.h"
 
 namespace velq {

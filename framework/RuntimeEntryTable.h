@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/DynamicLibrary.h"
-#include "sim/grabcore5/grabcore5.h"
+#include "interfaces/grabcore5.h"
 
 namespace velq {
 

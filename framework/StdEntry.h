@@ -8,7 +8,7 @@
 #include "framework/AppletError.h"
 #include "framework/AppletObject.h"
 #include "platform/Environment.h"
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
 namespace velq {
 

@@ -2,7 +2,7 @@
 // goes first, then the design it was opened on.
 #include "framework/WrapperPrivate.h"
 
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
 namespace velq {
 

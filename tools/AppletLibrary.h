@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "platform/DynamicLibrary.h"
 
 namespace velq::host {

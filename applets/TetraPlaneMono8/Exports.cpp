@@ -4,7 +4,7 @@
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 #include "framework/StdEntry.h"
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 
 namespace {
 

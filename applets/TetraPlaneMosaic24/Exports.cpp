@@ -3,7 +3,7 @@
 #include "applets/TetraPlaneMosaic24/AppletProfile.h"
 #include "applets/TetraPlaneMosaic24/FgGxWrapperImpl.h"
 #include "framework/StdEntry.h"
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "applets/common/DirectAccessGroups.h"
 #include "applets/common/ParameterEnums.h"
 #include "framework/AppletObject.h"
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterInfoStore.h"
 
 namespace velq::description {

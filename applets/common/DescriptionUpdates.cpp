@@ -1,7 +1,7 @@
 // Limit and access updates on the nodes of the description trees, found by port and id.
 #include "applets/common/DescriptionUpdates.h"
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 
 namespace velq {
 namespace {

@@ -2,7 +2,7 @@
 #include "applets/common/DesignRegisterAccess.h"
 
 #include "framework/AppletError.h"
-#include "sim/velq_hw/velq_hw.h"
+#include "interfaces/velq_hw.h"
 
 namespace velq {
 namespace {

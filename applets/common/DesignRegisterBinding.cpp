@@ -4,7 +4,7 @@
 #include <string>
 
 #include "applets/common/DesignRegisterName.h"
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
 namespace velq {
 

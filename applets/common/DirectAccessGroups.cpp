@@ -10,9 +10,9 @@
 #include "applets/common/PublishedNames.h"
 #include "applets/common/RuntimeTreeSearch.h"
 #include "framework/AppletObject.h"
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterInfoStore.h"
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
 namespace velq {
 namespace {

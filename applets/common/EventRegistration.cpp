@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
 namespace velq {
 namespace {

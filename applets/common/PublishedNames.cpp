@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/Switch.h"
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
 namespace velq {
 namespace {

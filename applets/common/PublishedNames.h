@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/IniSettings.h"
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterRegistry.h"
 
 namespace velq {

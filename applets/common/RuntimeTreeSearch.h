@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 
 namespace velq {
 

@@ -1,7 +1,7 @@
 // bitrun's exports: each forwards to the simulated world.
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 #include "sim/boardsim/Guarded.h"
 #include "sim/boardsim/boardsim.h"
 #include "sim/boardsim/boardsim_backend.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 #include "sim/boardsim/Guarded.h"
 #include "sim/boardsim/World.h"
 #include "sim/boardsim/boardsim_backend.h"

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 
 namespace velq::sim {
 

@@ -1,5 +1,5 @@
 // velq_hw's calls into the world: raw writes and reads of a board's register file.
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 #include "sim/boardsim/Guarded.h"
 #include "sim/boardsim/World.h"
 #include "sim/boardsim/boardsim_backend.h"

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 #include "sim/design/DesignImage.h"
 
 namespace velq::sim {

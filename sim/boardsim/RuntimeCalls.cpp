@@ -1,6 +1,6 @@
 // grabcore5's calls into the world: initialisation, parameters, description tree, acquisition
 // and the error numbers.
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 #include "sim/boardsim/Guarded.h"
 #include "sim/boardsim/World.h"
 #include "sim/boardsim/boardsim_backend.h"

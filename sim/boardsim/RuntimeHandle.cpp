@@ -1,7 +1,7 @@
 // Parameter ids and typed access of a runtime handle.
 #include "sim/boardsim/RuntimeHandle.h"
 
-#include "framework/ParameterValues.h"
+#include "interfaces/TypedValues.h"
 #include "sim/boardsim/ValueCodec.h"
 
 namespace velq::sim {

@@ -1,7 +1,7 @@
 # boardsim_stand_in(<target> <sources...>): a shared library of the simulated board that includes
-# from the project root, as its users do.
+# from the project root, as its users do, and sees the outside libraries' interfaces only.
 function(boardsim_stand_in target)
   add_library(${target} SHARED ${ARGN})
   target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../..")
-  target_link_libraries(${target} PRIVATE brindle_flags)
+  target_link_libraries(${target} PUBLIC brindle_interfaces PRIVATE brindle_flags)
 endfunction()

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "framework/ParameterValues.h"
+#include "interfaces/TypedValues.h"
 #include "sim/boardsim/boardsim.h"
 
 namespace velq::sim {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 
 extern "C" {
 

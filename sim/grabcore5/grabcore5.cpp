@@ -1,10 +1,10 @@
 // grabcore5's exports: each forwards to the simulated world. The variants leave out the entry
 // points that their GRABCORE5_EXPORTS_* definitions switch off.
-#include "sim/grabcore5/grabcore5.h"
+#include "interfaces/grabcore5.h"
 
 #include <type_traits>
 
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 #include "sim/boardsim/Guarded.h"
 #include "sim/boardsim/boardsim.h"
 #include "sim/boardsim/boardsim_backend.h"

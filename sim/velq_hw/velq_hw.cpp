@@ -1,7 +1,7 @@
 // velq_hw's exports: each forwards to the simulated world.
-#include "sim/velq_hw/velq_hw.h"
+#include "interfaces/velq_hw.h"
 
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 #include "sim/boardsim/Guarded.h"
 #include "sim/boardsim/boardsim.h"
 #include "sim/boardsim/boardsim_backend.h"

@@ -1,5 +1,5 @@
 // A tiny library that the platform tests load at run time.
-#include "platform/Export.h"
+#include "interfaces/Export.h"
 
 VELQ_EXTERN_C_EXPORT int probeAnswer() {
   return 42;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "sim/design/DesignImage.h"
 #include "tests/integration/AppletSession.h"
 

@@ -6,7 +6,7 @@
 
 #include "applets/common/DesignRegisterBinding.h"
 #include "applets/common/DesignRegisterName.h"
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 #include "tests/applets/common/DesignRegisterTesting.h"
 
 namespace velq {

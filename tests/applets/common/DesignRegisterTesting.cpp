@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 #include "sim/design/DesignImage.h"
 
 namespace velq::testing {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 #include "tests/sim/board/BoardSimTesting.h"
 
 namespace velq::sim::testing {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 #include "sim/design/DesignImage.h"
 
 namespace velq::sim::testing {

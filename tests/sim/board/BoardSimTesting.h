@@ -10,7 +10,7 @@
 
 #include "platform/DynamicLibrary.h"
 #include "sim/boardsim/boardsim.h"
-#include "sim/grabcore5/grabcore5.h"
+#include "interfaces/grabcore5.h"
 
 namespace velq::sim::testing {
 

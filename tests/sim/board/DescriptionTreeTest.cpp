@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "tests/sim/board/BoardSimTesting.h"
 
 namespace velq::sim::testing {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/ParameterValues.h"
-#include "sim/bitrun/bitrun.h"
-#include "sim/velq_hw/velq_hw.h"
+#include "interfaces/bitrun.h"
+#include "interfaces/velq_hw.h"
 #include "tests/sim/board/BoardSimTesting.h"
 
 namespace velq::sim::testing {

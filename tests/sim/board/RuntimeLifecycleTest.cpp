@@ -2,7 +2,7 @@
 // acquisition pass-throughs on the simulated board.
 #include <gtest/gtest.h>
 
-#include "sim/bitrun/bitrun.h"
+#include "interfaces/bitrun.h"
 #include "tests/sim/board/BoardSimTesting.h"
 
 namespace velq::sim::testing {

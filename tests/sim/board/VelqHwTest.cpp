@@ -1,7 +1,7 @@
 // velq_hw: the board's flat register file, shared with the control interface, and its refusals.
 #include <gtest/gtest.h>
 
-#include "sim/velq_hw/velq_hw.h"
+#include "interfaces/velq_hw.h"
 #include "tests/sim/board/BoardSimTesting.h"
 
 namespace velq::sim::testing {

@@ -1,12 +1,12 @@
 // The interface of the frame-grabber runtime grabcore5 as its users see it: the signatures of its
 // exported functions, as function-pointer types for loading it by name. Nothing links against
-// the library. Typed values are those of framework/ParameterValues.h (type codes, IndexedValue,
-// FieldValueBlock); descriptions are framework/ParameterInfoNode.h records.
+// the library. Typed values are those of TypedValues.h; descriptions are ParameterInfoNode records.
 #pragma once
 
 #include <cstdint>
 
-#include "framework/ParameterInfoNode.h"
+#include "interfaces/ParameterInfoNode.h"
+#include "interfaces/TypedValues.h"
 
 namespace velq::grabcore5 {
 
