@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "interfaces/TypedValues.h"
 #include "sim/design/DesignImage.h"
 #include "tests/integration/AppletSession.h"
 
@@ -137,6 +138,25 @@ TEST_F(ParameterEntryTest, RuntimeParametersCarryTheCallersDmaIndexAndTypeCode) 
   EXPECT_EQ(read, 4321);
   ASSERT_EQ(applet().Fg_getParameterWithType(slot(), 2000600, &read, 1, 2), 0);
   EXPECT_NE(read, 4321);
+}
+
+// A host that hands a table block without elements must get an answer, not a crash.
+TEST_F(ParameterEntryTest, ATableBlockWithoutElementsIsRefusedByGetAndSet) {
+  constexpr std::int32_t lutValue = 300001;  // FG_LUT_VALUE
+  constexpr std::int32_t valueOutOfRange = -6000;
+  ASSERT_NE(create(), nullptr);
+  for (const std::uint32_t count : {1u, 256u}) {  // the table has 256 entries
+    FieldValueBlock block{.valueType = ValueType::UInt32, .index = 0, .count = count, .padding = 0, .values = nullptr};
+    boardsim_log_clear();
+    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), lutValue, &block, 0, ValueType::FieldValues), valueOutOfRange)
+        << count;
+    EXPECT_EQ(applet().Fg_setParameterWithType(slot(), lutValue, &block, 0, ValueType::FieldValues), valueOutOfRange)
+        << count;
+    EXPECT_EQ(block.values, nullptr);
+    EXPECT_EQ(boardsim_log_count(), 0u) << count;
+  }
+  FieldValueBlock empty{.valueType = ValueType::UInt32, .index = 0, .count = 0, .padding = 0, .values = nullptr};
+  EXPECT_EQ(applet().Fg_getParameterWithType(slot(), lutValue, &empty, 0, ValueType::FieldValues), 0);
 }
 
 TEST_F(ParameterEntryTest, LookupMissesAnswerInvalidParameter) {
