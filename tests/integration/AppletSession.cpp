@@ -24,6 +24,16 @@ std::int64_t firstCallPosition(const std::string& function) {
   return -1;
 }
 
+std::size_t defaultTimeoutsWritten() {
+  std::size_t writes = 0;
+  for (const BoardsimLogEntry& call : loggedCalls("Fg_setParameterWithType")) {
+    std::int32_t value = 0;
+    std::memcpy(&value, call.value, sizeof value);
+    if (call.id == 600 && value == 1000000) ++writes;
+  }
+  return writes;
+}
+
 ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : name_(name) {
   if (value == nullptr) {
     os::unsetEnvironmentValue(name);

@@ -42,6 +42,16 @@ TEST_F(RuntimeVariantTest, WithoutTheSlaveAwareEntryThePlainOneOpensTheHandle) {
   EXPECT_TRUE(loggedCalls("Fg_InitHandleSlaveAware").empty());
 }
 
+TEST_F(RuntimeVariantTest, WithoutTheSlaveAwareEntryBitZeroStillSkipsTheDefaultSet) {
+  useVariant("runtime-no-slave-aware");
+  for (const std::int32_t flags : {1, 2}) {
+    boardsim_log_clear();
+    ASSERT_NE(create(flags), nullptr);
+    EXPECT_EQ(defaultTimeoutsWritten(), flags == 2 ? 4u : 0u) << flags;
+    freeInstance();
+  }
+}
+
 TEST_F(RuntimeVariantTest, WithoutTheDescriptionEntryNoPortIsDescribed) {
   useVariant("runtime-no-parameter-info");
   ASSERT_NE(create(), nullptr);

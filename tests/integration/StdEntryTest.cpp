@@ -90,6 +90,19 @@ TEST_F(StdEntryTest, HandsTheFlagsUnchangedToTheRuntime) {
   }
 }
 
+TEST_F(StdEntryTest, BitZeroOfTheFlagsAloneSkipsTheDefaultSet) {
+  const struct {
+    std::int32_t flags;
+    bool defaults;
+  } cases[] = {{0, true}, {1, false}, {2, true}, {3, false}};
+  for (const auto& c : cases) {
+    boardsim_log_clear();
+    ASSERT_NE(create(c.flags), nullptr);
+    EXPECT_EQ(defaultTimeoutsWritten(), c.defaults ? 4u : 0u) << c.flags;
+    freeInstance();
+  }
+}
+
 TEST_F(StdEntryTest, FreeingReleasesTheDesignOnceAfterTheRuntimeHandle) {
   ASSERT_NE(create(), nullptr);
   boardsim_log_clear();
