@@ -2,8 +2,11 @@
 # The main job: builds the native flavour, then runs the host program on TetraPlaneMono8 and the
 # simulated board: create an instance, read and write the runtime's timeout on two DMA indices,
 # free it. Extra arguments replace the default commands, e.g. scripts/run-host.sh count list.
+# Installs the packages the native build needs first when run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+require_packages native
 cmake --preset native >/dev/null
 cmake --build --preset native -j "${JOBS:-2}"
 if [ $# -eq 0 ]; then

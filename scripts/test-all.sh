@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds and tests every flavour: native, native with AddressSanitizer and UndefinedBehaviorSanitizer,
 # Windows x64 under Wine; the concurrency tests under ThreadSanitizer; then the fuzz targets for a
-# bounded time.
+# bounded time. Installs the packages it needs first when run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+require_packages all
 jobs="${JOBS:-2}"
 fuzz_seconds="${FUZZ_SECONDS:-30}"
 
