@@ -1,8 +1,11 @@
-// Mode and state changes of a port's trigger through the host's set entry: the steps each
-// transition writes to the trigger unit, in order, and the software trigger.
+// Mode and state changes of a port's trigger through the host's set entry: every cell of the
+// transition table with the register writes its steps make, in order; failing steps; the software
+// trigger.
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/applets/TetraPlaneMono8/SetterSession.h"
@@ -18,143 +21,335 @@ constexpr std::int32_t areaTriggerMode = 300200;
 constexpr std::int32_t triggerState = 300201;
 constexpr std::int32_t rate = 90;
 constexpr std::int32_t sendSoftwareTrigger = 8800;
-constexpr std::uint32_t generator = 1, external = 2, synchronized = 3, software = 4;
-constexpr std::uint32_t active = 0, syncStop = 2;
 
-// Step writes as "<register>=<value>", the register named as the log holds it (cut to its name
-// field) without "Device1_Process4_Trigger_" and the camera's "TriggerCam<k>_". The period's value
-// depends on the stored rate and is left out.
+// ATM_GENERATOR, ATM_EXTERNAL, ATM_SYNCHRONIZED, ATM_SOFTWARE; TS_ACTIVE, TS_ASYNC_STOP, TS_SYNC_STOP.
+constexpr std::uint32_t G = 1, E = 2, Y = 3, S = 4;
+constexpr std::uint32_t A = 0, AS = 1, SS = 2;
+
+constexpr double lowestRate = 0.01455191522836685;
+// The period register for the constructor's rate 8.0; its tick round trip gives the same ticks.
+constexpr std::uint32_t periodAtEightHertz = 7812490;
+
+using Writes = std::vector<std::string>;
+
+// A write as "<register>=<value>", or "<register> failed" when the board failed it (a failed call
+// takes no value). The register is named as the log holds it (cut to its name field) without
+// "Device1_Process4_Trigger_" and the camera's "TriggerCam<k>_".
 constexpr const char* unitPrefix = "Device1_Process4_Trigger_";
-constexpr const char* periodRegister = "Generators_Generator_MinimumPeriod_Number";
 
-std::string shown(std::uint32_t camera, std::string name, std::uint32_t value) {
+std::string registerShown(std::uint32_t camera, std::string name) {
   name.resize(std::min(name.size(), sizeof(BoardsimLogEntry{}.name) - 1));
   for (const std::string& prefix : {std::string(unitPrefix), "TriggerCam" + std::to_string(camera) + "_"})
     if (name.rfind(prefix, 0) == 0) name.erase(0, prefix.size());
-  return name == periodRegister ? name : name + "=" + std::to_string(value);
+  return name;
+}
+std::string shown(std::uint32_t camera, const std::string& name, std::uint32_t value) {
+  return registerShown(camera, name) + "=" + std::to_string(value);
+}
+std::string failed(std::uint32_t camera, const std::string& name) { return registerShown(camera, name) + " failed"; }
+
+// The full name of the camera's trigger-unit register `rest`.
+std::string unitRegister(std::uint32_t camera, const std::string& rest) {
+  return unitPrefix + ("TriggerCam" + std::to_string(camera) + "_") + rest;
 }
 // A write of the camera's trigger-unit register `rest`.
-std::string step(std::uint32_t camera, const std::string& rest, std::uint32_t value) {
-  return shown(camera, unitPrefix + ("TriggerCam" + std::to_string(camera) + "_") + rest, value);
+std::string write(std::uint32_t camera, const std::string& rest, std::uint32_t value) {
+  return shown(camera, unitRegister(camera, rest), value);
 }
 
-std::vector<std::string> clearSteps(std::uint32_t k) {
-  return {shown(k, unitPrefix + ("Monitoring_CheckForMissingFrame_Cam" + std::to_string(k)) + "_ResetMissing_Mode", 2),
-          step(k, "PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", 2),
-          step(k, "PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", 2)};
-}
-std::vector<std::string> startSteps(std::uint32_t k, std::uint32_t queue = 0) {
-  return {step(k, "Generators_ClearQueuePulse_Mode", 1), step(k, "Generators_EnableQueue_Select", queue),
-          step(k, periodRegister, 0), step(k, "PulseFormGenerators_Enable_Select", 1),
-          step(k, "Generators_ClearQueuePulse_Mode", 0)};
-}
-std::vector<std::string> groundSteps(std::uint32_t k) {
-  return {step(k, "TriggerOutput_Select0_Select_Select", 3), step(k, "TriggerOutput_Select1_Select_Select", 3)};
-}
-// The constructor's sources: camera trigger on pulse-form generator 0, the outputs inverted.
-std::vector<std::string> reapplySteps(std::uint32_t k) {
-  return {step(k, "TriggerCamera_SelectTriggerCamera_Select_Select", 0),
-          step(k, "TriggerCamera_SelectTriggerCamera_Polarity_Invert", 0),
-          step(k, "TriggerOutput_Select0_Select_Select", 0), step(k, "TriggerOutput_Select0_Polarity_Invert", 1),
-          step(k, "TriggerOutput_Select1_Select_Select", 1), step(k, "TriggerOutput_Select1_Polarity_Invert", 1)};
+// The controller's steps and the writes each makes on camera k.
+enum class Step { Hold, Start, Rearm, Clear, Ground, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1 };
+using enum Step;
+
+Writes followedBy(Writes first, const Writes& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
 }
 
-template <typename... Parts>
-std::vector<std::string> concat(const Parts&... parts) {
-  std::vector<std::string> all;
-  (all.insert(all.end(), parts.begin(), parts.end()), ...);
+Writes restartGenerator(std::uint32_t k, std::uint32_t queue) {
+  return {write(k, "Generators_ClearQueuePulse_Mode", 1), write(k, "Generators_EnableQueue_Select", queue),
+          write(k, "Generators_Generator_MinimumPeriod_Number", periodAtEightHertz),
+          write(k, "PulseFormGenerators_Enable_Select", 1), write(k, "Generators_ClearQueuePulse_Mode", 0)};
+}
+
+Writes writesOf(std::uint32_t k, Step step) {
+  switch (step) {
+    case Hold: return {write(k, "Generators_ClearQueuePulse_Mode", 1)};
+    case Start: return restartGenerator(k, 0);
+    case Rearm:
+      return followedBy(followedBy({write(k, "Downscale_Clear_Mode", 2)}, restartGenerator(k, 1)),
+                        {write(k, "Generators_ClearDownscale_Mode", 2)});
+    case Clear:
+      return {shown(k, unitPrefix + ("Monitoring_CheckForMissingFrame_Cam" + std::to_string(k)) + "_ResetMissing_Mode",
+                    2),
+              write(k, "PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", 2),
+              write(k, "PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", 2)};
+    case Ground:
+      return {write(k, "TriggerOutput_Select0_Select_Select", 3), write(k, "TriggerOutput_Select1_Select_Select", 3)};
+    // The constructor's sources: camera trigger on pulse-form generator 0, the outputs inverted.
+    case Reapply:
+      return {write(k, "TriggerCamera_SelectTriggerCamera_Select_Select", 0),
+              write(k, "TriggerCamera_SelectTriggerCamera_Polarity_Invert", 0),
+              write(k, "TriggerOutput_Select0_Select_Select", 0), write(k, "TriggerOutput_Select0_Polarity_Invert", 1),
+              write(k, "TriggerOutput_Select1_Select_Select", 1), write(k, "TriggerOutput_Select1_Polarity_Invert", 1)};
+    case Ext0: return {write(k, "TriggerMode_SelectExternal_Select", 0)};
+    case Ext1: return {write(k, "TriggerMode_SelectExternal_Select", 1)};
+    case Slave0: return {write(k, "Synchronize_SlaveMode_Select", 0)};
+    case Slave1: return {write(k, "Synchronize_SlaveMode_Select", 1)};
+    case Pfg0: return {write(k, "PulseFormGenerators_Enable_Select", 0)};
+    case Pfg1: return {write(k, "PulseFormGenerators_Enable_Select", 1)};
+  }
+  return {};
+}
+
+Writes writesOf(std::uint32_t k, const std::vector<Step>& steps) {
+  Writes all;
+  for (Step step : steps) all = followedBy(std::move(all), writesOf(k, step));
   return all;
 }
 
-class TriggerModeControllerTest : public SetterSession {
+struct Change {
+  std::int32_t id;
+  std::uint32_t value;
+};
+constexpr Change toState(std::uint32_t state) { return {triggerState, state}; }
+constexpr Change toMode(std::uint32_t mode) { return {areaTriggerMode, mode}; }
+
+// A cell: the pair before, the one setter's change, and the steps it takes.
+struct Cell {
+  std::uint32_t mode;
+  std::uint32_t state;
+  Change change;
+  std::vector<Step> steps;
+};
+
+const std::vector<Cell> transitionTable{
+    // State changes, mode unchanged.
+    {G, A, toState(AS), {Ground, Hold}},
+    {G, A, toState(SS), {Hold}},
+    {G, AS, toState(A), {Clear, Reapply, Start}},
+    {G, AS, toState(SS), {}},
+    {G, SS, toState(A), {Clear, Start}},
+    {G, SS, toState(AS), {Ground}},
+    {E, A, toState(AS), {Ground, Ext0}},
+    {E, A, toState(SS), {Ext0}},
+    {E, AS, toState(A), {Rearm, Clear, Reapply, Ext1}},
+    {E, AS, toState(SS), {}},
+    {E, SS, toState(A), {Ground, Rearm, Clear, Reapply, Ext1}},
+    {E, SS, toState(AS), {Ground}},
+    {S, A, toState(AS), {Ground}},
+    {S, A, toState(SS), {}},
+    {S, AS, toState(A), {Rearm, Clear, Reapply}},
+    {S, AS, toState(SS), {}},
+    {S, SS, toState(A), {Ground, Rearm, Clear, Reapply}},
+    {S, SS, toState(AS), {Ground}},
+    {Y, A, toState(AS), {Ground, Pfg0}},
+    {Y, A, toState(SS), {Pfg0}},
+    {Y, AS, toState(A), {Clear, Reapply, Pfg1}},
+    {Y, AS, toState(SS), {}},
+    {Y, SS, toState(A), {Ground, Clear, Reapply, Pfg1}},
+    {Y, SS, toState(AS), {Ground}},
+    // Mode changes, state unchanged.
+    {G, A, toMode(E), {Ground, Rearm, Clear, Reapply, Ext1}},
+    {G, AS, toMode(E), {}},
+    {G, SS, toMode(E), {}},
+    {G, A, toMode(S), {Ground, Rearm, Clear, Reapply}},
+    {G, AS, toMode(S), {}},
+    {G, SS, toMode(S), {}},
+    {G, A, toMode(Y), {Ground, Slave1, Clear, Reapply, Pfg1}},
+    {G, AS, toMode(Y), {Slave1, Pfg0}},
+    {G, SS, toMode(Y), {Ground, Slave1, Pfg0}},
+    {E, A, toMode(G), {Ext0, Ground, Clear, Reapply, Start}},
+    {E, AS, toMode(G), {Hold}},
+    {E, SS, toMode(G), {Hold}},
+    {E, A, toMode(S), {Ext0, Ground, Rearm, Clear, Reapply}},
+    {E, AS, toMode(S), {}},
+    {E, SS, toMode(S), {}},
+    {E, A, toMode(Y), {Ext0, Ground, Clear, Reapply, Pfg1}},
+    {E, AS, toMode(Y), {Slave1, Pfg0}},
+    {E, SS, toMode(Y), {Ground, Slave1, Pfg0}},
+    {S, A, toMode(G), {Ground, Clear, Reapply, Start}},
+    {S, AS, toMode(G), {Hold}},
+    {S, SS, toMode(G), {Hold}},
+    {S, A, toMode(E), {Ground, Rearm, Clear, Reapply, Ext1}},
+    {S, AS, toMode(E), {}},
+    {S, SS, toMode(E), {}},
+    {S, A, toMode(Y), {Ground, Slave1, Clear, Reapply, Pfg1}},
+    {S, AS, toMode(Y), {Slave1, Pfg0}},
+    {S, SS, toMode(Y), {Ground, Slave1, Pfg0}},
+    {Y, A, toMode(G), {Ground, Slave0, Clear, Reapply, Start}},
+    {Y, AS, toMode(G), {}},
+    {Y, SS, toMode(G), {}},
+    {Y, A, toMode(E), {Ground, Slave0, Rearm, Clear, Reapply, Ext1}},
+    {Y, AS, toMode(E), {}},
+    {Y, SS, toMode(E), {}},
+    {Y, A, toMode(S), {Ground, Slave0, Rearm, Clear, Reapply}},
+    {Y, AS, toMode(S), {}},
+    {Y, SS, toMode(S), {}},
+};
+
+// The synchronized mode exists on ports 1 to 3 only; the other cells run on port 0.
+std::uint32_t portOf(const Cell& cell) {
+  return cell.mode == Y || (cell.change.id == areaTriggerMode && cell.change.value == Y) ? 1 : 0;
+}
+
+// "G_A_state_AS": the pair before, and the parameter changed with its new value.
+std::string nameOf(const Cell& cell) {
+  constexpr const char* modes[] = {"", "G", "E", "Y", "S"};
+  constexpr const char* states[] = {"A", "AS", "SS"};
+  const bool modeChange = cell.change.id == areaTriggerMode;
+  return std::string(modes[cell.mode]) + "_" + states[cell.state] + (modeChange ? "_mode_" : "_state_") +
+         (modeChange ? modes[cell.change.value] : states[cell.change.value]);
+}
+std::string cellName(const ::testing::TestParamInfo<Cell>& info) { return nameOf(info.param); }
+void PrintTo(const Cell& cell, std::ostream* out) { *out << nameOf(cell); }
+
+class TriggerModeTest : public SetterSession {
 protected:
-  // The design writes on the camera's DMA index since the log was last cleared.
-  std::vector<std::string> writes(std::uint32_t camera) {
-    std::vector<std::string> steps;
+  // Brings an untouched port from the constructor's pair (G, SS) to (mode, state), then clears the log.
+  void bring(std::uint32_t port, std::uint32_t mode, std::uint32_t state) {
+    if (mode != G) {
+      ASSERT_EQ(set(areaTriggerMode, mode, port), 0);
+    }
+    if (state != SS) {
+      ASSERT_EQ(set(triggerState, state, port), 0);
+    }
+    ASSERT_EQ(get(areaTriggerMode, port), mode);
+    ASSERT_EQ(get(triggerState, port), state);
+    boardsim_log_clear();
+  }
+  // The design writes since the log was last cleared, shown for the camera; a write on another
+  // DMA index is marked "@<dma>".
+  Writes writes(std::uint32_t camera) {
+    Writes all;
     for (const BoardsimLogEntry& call : loggedCalls("Fg_setParameterWithType")) {
-      if (call.dma != camera) continue;
       std::uint32_t value = 0;
       std::memcpy(&value, call.value, sizeof value);
-      steps.push_back(shown(camera, call.name, value));
+      std::string text = call.isError != 0 ? failed(camera, call.name) : shown(camera, call.name, value);
+      if (call.dma != camera) text += "@" + std::to_string(call.dma);
+      all.push_back(text);
     }
-    return steps;
-  }
-  void setActive(std::uint32_t camera) {
-    ASSERT_EQ(set(triggerState, active, camera), 0);
-    boardsim_log_clear();
+    return all;
   }
 };
 
-TEST_F(TriggerModeControllerTest, TheGeneratorStopsByHoldingAndStartsAgainWithoutReapplyingOutputs) {
-  boardsim_log_clear();
-  ASSERT_EQ(set(triggerState, active, 1), 0);
-  EXPECT_EQ(writes(1), concat(clearSteps(1), startSteps(1)));
-  boardsim_log_clear();
-  ASSERT_EQ(set(triggerState, syncStop, 1), 0);
-  EXPECT_EQ(writes(1), std::vector<std::string>{step(1, "Generators_ClearQueuePulse_Mode", 1)});
-  boardsim_log_clear();
-  ASSERT_EQ(set(triggerState, syncStop, 1), 0);
-  EXPECT_TRUE(writes(1).empty()) << "setting the current state again runs no step";
+class TransitionTableTest : public TriggerModeTest, public ::testing::WithParamInterface<Cell> {};
+
+TEST_P(TransitionTableTest, RunsTheCellsStepsInOrder) {
+  const Cell& cell = GetParam();
+  const std::uint32_t port = portOf(cell);
+  ASSERT_NO_FATAL_FAILURE(bring(port, cell.mode, cell.state));
+  ASSERT_EQ(set(cell.change.id, cell.change.value, port), 0);
+  EXPECT_EQ(writes(port), writesOf(port, cell.steps));
+  EXPECT_EQ(get(cell.change.id, port), cell.change.value);
 }
 
-TEST_F(TriggerModeControllerTest, ChangingModeWhileStoppedOnlyHoldsTheGenerator) {
-  ASSERT_EQ(set(areaTriggerMode, external, 2), 0);
-  boardsim_log_clear();
-  ASSERT_EQ(set(areaTriggerMode, generator, 2), 0);
-  EXPECT_EQ(writes(2), std::vector<std::string>{step(2, "Generators_ClearQueuePulse_Mode", 1)});
-  boardsim_log_clear();
-  ASSERT_EQ(set(triggerState, active, 2), 0);
-  EXPECT_EQ(writes(2), concat(clearSteps(2), startSteps(2)));
+INSTANTIATE_TEST_SUITE_P(EveryCell, TransitionTableTest, ::testing::ValuesIn(transitionTable), cellName);
+
+TEST_F(TriggerModeTest, SettingTheCurrentModeOrStateRunsNoStep) {
+  struct Pair {
+    std::uint32_t port, mode, state;
+  };
+  for (const Pair& pair : {Pair{0, G, SS}, {1, E, A}, {2, Y, AS}, {3, S, A}}) {
+    ASSERT_NO_FATAL_FAILURE(bring(pair.port, pair.mode, pair.state));
+    ASSERT_EQ(set(triggerState, pair.state, pair.port), 0);
+    ASSERT_EQ(set(areaTriggerMode, pair.mode, pair.port), 0);
+    EXPECT_TRUE(writes(pair.port).empty()) << pair.port;
+  }
 }
 
-TEST_F(TriggerModeControllerTest, EnteringTheExternalModeWhileActiveRearmsAndSelectsTheInputs) {
-  setActive(0);
-  ASSERT_EQ(set(areaTriggerMode, external, 0), 0);
-  const std::vector<std::string> rearm = concat(std::vector<std::string>{step(0, "Downscale_Clear_Mode", 2)},
-                                                startSteps(0, 1),
-                                                std::vector<std::string>{step(0, "Generators_ClearDownscale_Mode", 2)});
-  EXPECT_EQ(writes(0), concat(groundSteps(0), rearm, clearSteps(0), reapplySteps(0),
-                              std::vector<std::string>{step(0, "TriggerMode_SelectExternal_Select", 1)}));
-}
-
-TEST_F(TriggerModeControllerTest, OnlyPortsOneToThreeFollowPortZeroThroughTheSlaveMode) {
-  EXPECT_EQ(set(areaTriggerMode, synchronized, 0), valueOutOfRange);
+TEST_F(TriggerModeTest, OnlyPortsOneToThreeHaveTheSynchronizedMode) {
+  boardsim_log_clear();
+  EXPECT_EQ(set(areaTriggerMode, Y, 0), valueOutOfRange);
   EXPECT_EQ(set(areaTriggerMode, 5, 1), valueOutOfRange);
   EXPECT_EQ(set(triggerState, 3, 1), valueOutOfRange);
-  setActive(1);
-  ASSERT_EQ(set(areaTriggerMode, synchronized, 1), 0);
-  EXPECT_EQ(writes(1), concat(groundSteps(1), std::vector<std::string>{step(1, "Synchronize_SlaveMode_Select", 1)},
-                              clearSteps(1), reapplySteps(1),
-                              std::vector<std::string>{step(1, "PulseFormGenerators_Enable_Select", 1)}));
-  EXPECT_EQ(get(areaTriggerMode, 1), synchronized);
+  EXPECT_TRUE(writes(0).empty());
+  EXPECT_EQ(get(areaTriggerMode, 0), G);
 }
 
-TEST_F(TriggerModeControllerTest, AFailedStepUndoesTheChangeInTheCacheOnly) {
-  ASSERT_EQ(setDouble(rate, 0.01455191522836685, 3), 0);
+// Outputs grounded on entering TS_ASYNC_STOP are re-applied only by a direct return to TS_ACTIVE.
+TEST_F(TriggerModeTest, TheGeneratorsWayFromAsyncStopThroughSyncStopLeavesTheOutputsGrounded) {
+  ASSERT_NO_FATAL_FAILURE(bring(0, G, A));
+  for (const std::uint32_t state : {AS, SS, A}) ASSERT_EQ(set(triggerState, state), 0);
+  EXPECT_EQ(writes(0), writesOf(0, {Ground, Hold, Clear, Start}));
+  for (const char* output : {"TriggerOutput_Select0_Select_Select", "TriggerOutput_Select1_Select_Select"})
+    EXPECT_EQ(designValue(unitRegister(0, output).c_str(), 0), 3u) << output;
+}
+
+// A step that fails ends the transition: the writes before it stay, the cache keeps the old pair.
+struct FailedStep {
+  const char* name;
+  std::uint32_t mode;
+  std::uint32_t state;
+  Change change;
+  bool atLowestRate;        // f' falls below the accepted range, so the rate setter refuses it
+  const char* failedWrite;  // a trigger-unit register whose write the board fails, or null
+  std::int32_t code;
+  Writes written;
+};
+
+constexpr std::uint32_t failingPort = 3;
+constexpr std::int32_t injectedCode = -77;
+
+Writes rearmFailingItsLastWrite() {
+  Writes written = writesOf(failingPort, {Ground, Rearm});
+  written.back() = failed(failingPort, unitRegister(failingPort, "Generators_ClearDownscale_Mode"));
+  return written;
+}
+
+const std::vector<FailedStep> failedSteps{
+    {"StartAtTheLowestRate", G, SS, toState(A), true, nullptr, valueOutOfRange,
+     followedBy(writesOf(failingPort, Clear), {write(failingPort, "Generators_ClearQueuePulse_Mode", 1),
+                                                write(failingPort, "Generators_EnableQueue_Select", 0)})},
+    {"RearmAtTheLowestRate", G, A, toMode(E), true, nullptr, valueOutOfRange,
+     followedBy(writesOf(failingPort, Ground), {write(failingPort, "Downscale_Clear_Mode", 2),
+                                                 write(failingPort, "Generators_ClearQueuePulse_Mode", 1),
+                                                 write(failingPort, "Generators_EnableQueue_Select", 1)})},
+    {"RearmsDownscaleClear", S, A, toMode(E), false, "Generators_ClearDownscale_Mode", injectedCode,
+     rearmFailingItsLastWrite()},
+};
+
+class FailedStepTest : public TriggerModeTest, public ::testing::WithParamInterface<FailedStep> {};
+
+TEST_P(FailedStepTest, EndsTheTransitionAndKeepsTheOldPairCached) {
+  const FailedStep& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(bring(failingPort, c.mode, c.state));
+  if (c.atLowestRate) {
+    ASSERT_EQ(setDouble(rate, lowestRate, failingPort), 0);
+  }
+  if (c.failedWrite != nullptr) {
+    const std::string name = unitRegister(failingPort, c.failedWrite);
+    ASSERT_EQ(boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0, name.c_str(), 0, injectedCode), 0);
+  }
   boardsim_log_clear();
-  EXPECT_EQ(set(triggerState, active, 3), valueOutOfRange) << "the stored rate after its tick round trip";
-  EXPECT_EQ(get(triggerState, 3), syncStop);
-  const std::vector<std::string> started = startSteps(3);
-  EXPECT_EQ(writes(3), concat(clearSteps(3), std::vector<std::string>{started[0], started[1]}))
-      << "the steps before the failure stay written; the generator stays held";
+  EXPECT_EQ(set(c.change.id, c.change.value, failingPort), c.code);
+  EXPECT_EQ(writes(failingPort), c.written);
+  EXPECT_EQ(get(areaTriggerMode, failingPort), c.mode);
+  EXPECT_EQ(get(triggerState, failingPort), c.state);
 }
 
-TEST_F(TriggerModeControllerTest, SoftwareTriggersNeedTheSoftwareModeAnActiveTriggerAndAnIdleGenerator) {
+std::string failedStepName(const ::testing::TestParamInfo<FailedStep>& info) { return info.param.name; }
+void PrintTo(const FailedStep& step, std::ostream* out) { *out << step.name; }
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailedStepTest, ::testing::ValuesIn(failedSteps), failedStepName);
+
+TEST_F(TriggerModeTest, SoftwareTriggersNeedTheSoftwareModeAnActiveTriggerAndAnIdleGenerator) {
   EXPECT_EQ(set(sendSoftwareTrigger, 0), valueOutOfRange);
   EXPECT_EQ(set(sendSoftwareTrigger, 2), valueOutOfRange) << "one pulse at a time without the queue";
   EXPECT_EQ(set(sendSoftwareTrigger, 1), wrongTriggerMode);
-  ASSERT_EQ(set(areaTriggerMode, external), 0);
+  ASSERT_EQ(set(areaTriggerMode, E), 0);
   EXPECT_EQ(set(sendSoftwareTrigger, 1), wrongTriggerMode);
-  ASSERT_EQ(set(areaTriggerMode, software), 0);
+  ASSERT_EQ(set(areaTriggerMode, S), 0);
   EXPECT_EQ(set(sendSoftwareTrigger, 1), wrongTriggerState);
   EXPECT_EQ(get(sendSoftwareTrigger), 1u);
-  setActive(0);
+  ASSERT_EQ(set(triggerState, A), 0);
+  boardsim_log_clear();
   EXPECT_EQ(set(sendSoftwareTrigger, 1), softwareTriggerBusy) << "the generator has not reached its maximum";
   EXPECT_TRUE(writes(0).empty());
-  const std::string maximumReached = unitPrefix + std::string("TriggerCam0_Generators_Generator_MaximumReached_Status");
+  const std::string maximumReached = unitRegister(0, "Generators_Generator_MaximumReached_Status");
   ASSERT_EQ(boardsim_set_design_value(board_, maximumReached.c_str(), 0, 1), 0);
   ASSERT_EQ(set(sendSoftwareTrigger, 1), 0);
-  EXPECT_EQ(writes(0), std::vector<std::string>{step(0, "TriggerMode_SoftwareTrigger_Mode", 2)});
+  EXPECT_EQ(writes(0), Writes{write(0, "TriggerMode_SoftwareTrigger_Mode", 2)});
 }
 
 }  // namespace
