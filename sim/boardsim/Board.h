@@ -17,11 +17,12 @@
 
 namespace velq::sim {
 
-// One design parameter's value and table elements per DMA index.
+// One design parameter's value and table elements. A design register is one register whatever
+// DMA index reaches it, so a register that several cameras share holds the last write of any.
 struct DesignParameterCells {
-  std::array<std::uint64_t, BOARDSIM_DMA_COUNT> values{};
-  std::array<bool, BOARDSIM_DMA_COUNT> written{};
-  std::array<std::vector<std::uint64_t>, BOARDSIM_DMA_COUNT> tables;
+  std::uint64_t value = 0;
+  bool written = false;
+  std::vector<std::uint64_t> table;
 };
 
 struct DmaAcquisition {

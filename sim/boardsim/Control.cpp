@@ -127,8 +127,8 @@ VELQ_EXPORT int32_t boardsim_read_register(void* board, uint32_t address, uint64
 
 VELQ_EXPORT int32_t boardsim_set_design_value(void* board, const char* name, uint32_t dma, uint64_t value) {
   return writeDesign(board, name, dma, [&](DesignParameterCells& cells) {
-    cells.values[dma] = value;
-    cells.written[dma] = true;
+    cells.value = value;
+    cells.written = true;
     return std::int32_t{BOARDSIM_OK};
   });
 }
@@ -139,7 +139,7 @@ VELQ_EXPORT int32_t boardsim_set_design_element(void* board, const char* name, u
     if (index >= BOARDSIM_TABLE_LIMIT) {
       return BOARDSIM_ERR_OUT_OF_RANGE;
     }
-    std::vector<std::uint64_t>& table = cells.tables[dma];
+    std::vector<std::uint64_t>& table = cells.table;
     table.resize(std::max<std::size_t>(table.size(), std::size_t{index} + 1));
     table[index] = value;
     return BOARDSIM_OK;
@@ -149,15 +149,15 @@ VELQ_EXPORT int32_t boardsim_set_design_element(void* board, const char* name, u
 VELQ_EXPORT int32_t boardsim_get_design_value(const void* boardOrHandle, const char* name, uint32_t dma,
                                               uint64_t* value) {
   return readDesign(boardOrHandle, name, dma, value, [&](const DesignParameterCells& cells, std::uint64_t& out) {
-    out = cells.values[dma];
-    return cells.written[dma] ? 1 : 0;
+    out = cells.value;
+    return cells.written ? 1 : 0;
   });
 }
 
 VELQ_EXPORT int32_t boardsim_get_design_element(const void* boardOrHandle, const char* name, uint32_t dma,
                                                 uint32_t index, uint64_t* value) {
   return readDesign(boardOrHandle, name, dma, value, [&](const DesignParameterCells& cells, std::uint64_t& out) {
-    const std::vector<std::uint64_t>& table = cells.tables[dma];
+    const std::vector<std::uint64_t>& table = cells.table;
     if (index >= table.size()) {
       return 0;
     }

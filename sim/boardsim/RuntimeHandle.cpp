@@ -73,11 +73,11 @@ void RuntimeHandle::set(const void* value, Call& call) {
   const std::uint32_t dma = call.checkedDma();
   if (DesignParameterCells* cells = designCells(call.id)) {
     if (isTableType(call.type)) {
-      storeTableElements(cells->tables[dma], value, call);
+      storeTableElements(cells->table, value, call);
       return;
     }
-    cells->values[dma] = readScalar(value, call.type);
-    cells->written[dma] = true;
+    cells->value = readScalar(value, call.type);
+    cells->written = true;
     call.setValue(value, scalarWidth(call.type));
     return;
   }
@@ -97,10 +97,10 @@ void RuntimeHandle::get(void* value, Call& call) {
   const std::uint32_t dma = call.checkedDma();
   if (const DesignParameterCells* cells = designCells(call.id)) {
     if (isTableType(call.type)) {
-      loadTableElements(cells->tables[dma], value, call);
+      loadTableElements(cells->table, value, call);
       return;
     }
-    writeScalar(value, call.type, cells->values[dma]);
+    writeScalar(value, call.type, cells->value);
     call.setValue(value, scalarWidth(call.type));
     return;
   }

@@ -1,5 +1,6 @@
 // An open runtime handle: a design on a board, with the runtime's parameter ids over both. The
-// design's parameters are values of the board; the runtime's own parameters belong to the handle.
+// design's parameters are values of the board, one per parameter whatever DMA index a call
+// passes; the runtime's own parameters belong to the handle, one value per DMA index.
 #pragma once
 
 #include <array>
@@ -28,7 +29,8 @@ public:
   // The name of an id; empty for an id the runtime does not know.
   std::string_view nameOf(std::int32_t id) const;
 
-  // Typed access by the call's id, DMA index and type code; failures are thrown.
+  // Typed access by the call's id, DMA index and type code; failures are thrown. The DMA index
+  // is checked on every call but selects a value only of the runtime's own parameters.
   void set(const void* value, Call& call);
   void get(void* value, Call& call);
   // The untyped forms: the parameter's own width (32 bits for design parameters).

@@ -62,6 +62,8 @@ int32_t boardsim_read_register(void* board, uint32_t address, uint64_t* value);
 
 // ---- Design-parameter, status and picture values (the board's hardware state) ----
 
+// A design parameter is one register whatever DMA index names it: `dma` is checked (0 to 3) as
+// the runtime checks it, and every index reads and writes the same value and table.
 // Sets a design parameter of a board as the hardware would (a status value): the 8 bytes of
 // `value`, of which a 32-bit read answers the low 4. 0 or a negative code.
 int32_t boardsim_set_design_value(void* board, const char* name, uint32_t dma, uint64_t value);

@@ -1,5 +1,6 @@
-// grabcore5's parameters: ids by name, typed and untyped values of design parameters per DMA
-// index, table parameters, the runtime's own parameters, and the codes of bad calls.
+// grabcore5's parameters: ids by name, typed and untyped values of design parameters (one
+// register whatever the DMA index), table parameters, the runtime's own parameters (per DMA
+// index), and the codes of bad calls.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -102,17 +103,32 @@ TEST_F(RuntimeParameterTest, KeepsADoubleBitForBit) {
   EXPECT_EQ(buffer.as<double>(), written);
 }
 
-TEST_F(RuntimeParameterTest, KeepsOneValuePerDmaIndex) {
+TEST_F(RuntimeParameterTest, ADesignParameterIsOneRegisterWhateverTheDmaIndexButTheTimeoutIsPerDma) {
   const std::int32_t width = idOf("Width");
-  for (std::uint32_t dma = 0; dma < 4; ++dma) {
-    const std::uint32_t value = 100 + dma;
-    ASSERT_EQ(fg.setParameterWithType(handle, width, &value, dma, ValueType::UInt32), 0);
+  const std::uint32_t written = 1234;
+  boardsim_log_clear();
+  ASSERT_EQ(fg.setParameterWithType(handle, width, &written, 2, ValueType::UInt32), 0);
+  std::uint32_t read = 0;
+  ASSERT_EQ(fg.getParameterWithType(handle, width, &read, 0, ValueType::UInt32), 0);
+  EXPECT_EQ(read, written);
+  const std::uint32_t rewritten = 99;
+  ASSERT_EQ(fg.setParameterWithType(handle, width, &rewritten, 3, ValueType::UInt32), 0);
+  ASSERT_EQ(fg.getParameterWithType(handle, width, &read, 2, ValueType::UInt32), 0);
+  EXPECT_EQ(read, rewritten) << "the last write from any port";
+
+  const std::array<std::int64_t, 4> callersDmas{2, 0, 3, 2};
+  for (std::uint64_t i = 0; i < callersDmas.size(); ++i) {
+    BoardsimLogEntry entry{};
+    ASSERT_EQ(boardsim_log_entry(i, &entry), 0);
+    EXPECT_EQ(entry.dma, callersDmas[i]) << "the log keeps the DMA index the caller passed, entry " << i;
   }
-  for (std::uint32_t dma = 0; dma < 4; ++dma) {
-    std::uint32_t value = 0;
-    ASSERT_EQ(fg.getParameterWithType(handle, width, &value, dma, ValueType::UInt32), 0);
-    EXPECT_EQ(value, 100 + dma);
-  }
+
+  const std::uint32_t timeout = 77;
+  ASSERT_EQ(fg.setParameterWithType(handle, 600, &timeout, 2, ValueType::UInt32), 0);
+  ASSERT_EQ(fg.getParameterWithType(handle, 600, &read, 0, ValueType::UInt32), 0);
+  EXPECT_EQ(read, static_cast<std::uint32_t>(BOARDSIM_DEFAULT_TIMEOUT));
+  ASSERT_EQ(fg.getParameterWithType(handle, 600, &read, 2, ValueType::UInt32), 0);
+  EXPECT_EQ(read, timeout);
 }
 
 TEST_F(RuntimeParameterTest, TableParametersKeepTheirElementsByIndex) {
@@ -133,9 +149,9 @@ TEST_F(RuntimeParameterTest, TableParametersKeepTheirElementsByIndex) {
   ASSERT_EQ(fg.getParameterWithType(handle, lut, &one, 2, ValueType::IndexedValue), 0);
   EXPECT_EQ(one.value, 5u);
   EXPECT_EQ(one.index, 11u);
-  // Another DMA index has a table of its own.
+  // A table is one register too: another DMA index reads the same elements.
   ASSERT_EQ(fg.getParameterWithType(handle, lut, &one, 1, ValueType::IndexedValue), 0);
-  EXPECT_EQ(one.value, 0u);
+  EXPECT_EQ(one.value, 5u);
 }
 
 TEST_F(RuntimeParameterTest, RefusesTableAccessesItCannotCarryOut) {
@@ -221,11 +237,9 @@ TEST_F(RuntimeParameterTest, ServesCallsFromSeveralThreadsWhole) {
   }
   EXPECT_EQ(boardsim_log_total(), 4 * writes);
   EXPECT_EQ(boardsim_log_error_count(), 0u);
-  for (std::uint32_t dma = 0; dma < 4; ++dma) {
-    std::uint32_t value = 0;
-    ASSERT_EQ(fg.getParameterWithType(handle, width, &value, dma, ValueType::UInt32), 0);
-    EXPECT_EQ(value, writes);
-  }
+  std::uint32_t value = 0;
+  ASSERT_EQ(fg.getParameterWithType(handle, width, &value, 0, ValueType::UInt32), 0);
+  EXPECT_EQ(value, writes) << "every thread's last write";
 }
 
 TEST_F(RuntimeParameterTest, StatusValuesSetOnTheBoardReadBack) {
@@ -242,10 +256,10 @@ TEST_F(RuntimeParameterTest, WrittenValuesAreReadableByBoardOrHandle) {
   ASSERT_EQ(fg.setParameterWithType(handle, idOf("Lut"), &entry, 1, ValueType::IndexedValue), 0);
   for (const void* owner : {board, handle}) {
     std::uint64_t value = 0;
-    EXPECT_EQ(boardsim_get_design_value(owner, "Width", 1, &value), 1);
+    EXPECT_EQ(boardsim_get_design_value(owner, "Width", 0, &value), 1);
     EXPECT_EQ(value, 1024u);
-    EXPECT_EQ(boardsim_get_design_value(owner, "Width", 0, &value), 0);
-    EXPECT_EQ(boardsim_get_design_element(owner, "Lut", 1, 255, &value), 1);
+    EXPECT_EQ(boardsim_get_design_value(owner, "Status", 1, &value), 0);
+    EXPECT_EQ(boardsim_get_design_element(owner, "Lut", 3, 255, &value), 1);
     EXPECT_EQ(value, 200u);
     EXPECT_EQ(boardsim_get_design_element(owner, "Lut", 1, 256, &value), 0);
   }
