@@ -20,6 +20,7 @@ constexpr std::int32_t queueMode = 300214;
 constexpr std::int32_t onThreshold = 300240;
 constexpr std::int32_t offThreshold = 300241;
 constexpr std::int32_t digitalOutput = 14020;
+constexpr std::int32_t outSelect1 = 300233;
 constexpr std::int32_t areaTriggerMode = 300200;
 constexpr std::uint32_t external = 2;
 
@@ -46,15 +47,23 @@ protected:
   }
 };
 
-TEST_F(TriggerInputsTest, TheDebounceIsCountedIn48NanosecondsInOneRegisterOfAllCameras) {
+TEST_F(TriggerInputsTest, TheDebounceIsCountedIn48NanosecondsInOneRegisterThatEveryPortReadsBack) {
   for (double refused : {0.095, 3.025}) EXPECT_EQ(setDouble(debounce, refused), valueOutOfRange) << refused;
+  struct Case {
+    double value;
+    std::uint32_t port;
+    double readBack;  // the whole 48 ns units the register holds
+  };
   boardsim_log_clear();
-  for (double accepted : {0.096, 3.024, 2.5}) ASSERT_EQ(setDouble(debounce, accepted), 0) << accepted;
-  ASSERT_EQ(setDouble(debounce, 1.0, 0), 0);
-  ASSERT_EQ(setDouble(debounce, 2.0, 2), 0);
+  for (const Case& c : {Case{0.096, 0, 0.096}, {3.024, 1, 3.024}, {2.5, 2, 2.496}, {1.0, 0, 1.008}, {2.0, 3, 2.016}}) {
+    ASSERT_EQ(setDouble(debounce, c.value, c.port), 0) << c.value;
+    for (std::uint32_t port = 0; port < 4; ++port)
+      EXPECT_EQ(get<double>(debounce, port), c.readBack) << c.value << " set on port " << c.port << ", read on " << port;
+  }
   const std::string shared = "TriggerInput_Debounce8_Prescale_Period";
-  EXPECT_EQ(writes(), (std::vector<std::string>{shared + "@0=2", shared + "@0=63", shared + "@0=52", shared + "@0=21",
-                                                shared + "@2=42"}));
+  EXPECT_EQ(writes(), (std::vector<std::string>{shared + "@0=2", shared + "@1=63", shared + "@2=52", shared + "@0=21",
+                                                shared + "@3=42"}))
+      << "each camera writes with its own DMA index";
 }
 
 TEST_F(TriggerInputsTest, ValuesOutsideTheirTablesOrRangesAreRefusedWithoutAWrite) {
@@ -143,6 +152,29 @@ TEST_F(TriggerInputsTest, TheDigitalOutputsAreOutputOneOfTriggerCamerasOneAndThr
                                                 "TriggerCam3_TriggerOutput_Select1_Select_Select@0=3",
                                                 "TriggerCam3_TriggerOutput_Select1_Polarity_Invert@0=1"}));
   EXPECT_EQ(get(digitalOutput, 0), 2u);
+}
+
+TEST_F(TriggerInputsTest, TheDigitalOutputsShareOutputOneOfTheirCamerasSoTheSetterThatRunsLastDecides) {
+  const std::string select1 = "TriggerOutput_Select1_Select_Select";
+  const std::string invert1 = "TriggerOutput_Select1_Polarity_Invert";
+  ASSERT_EQ(set(outSelect1, 10, 1), 0);  // INPUT_BYPASS: select 2, invert 0
+  ASSERT_EQ(set(digitalOutput, 1, 0), 0);
+  EXPECT_EQ(trigger(1, select1), 3u) << "port 0's digital output replaced port 1's source";
+  EXPECT_EQ(trigger(1, invert1), 1u) << "bit 0 drives trigger camera 1 high";
+  EXPECT_EQ(trigger(3, select1), 3u);
+  EXPECT_EQ(trigger(3, invert1), 0u) << "bit 1 drives trigger camera 3 low";
+
+  ASSERT_EQ(set(outSelect1, 11, 3), 0);  // NOT_INPUT_BYPASS: select 2, invert 1
+  EXPECT_EQ(trigger(3, select1), 2u) << "port 3's source replaced the digital output";
+  EXPECT_EQ(trigger(3, invert1), 1u);
+  EXPECT_EQ(trigger(1, select1), 3u) << "trigger camera 1 keeps the digital output";
+  EXPECT_EQ(trigger(1, invert1), 1u);
+
+  // The getters answer each port's cached value, not the registers.
+  EXPECT_EQ(get(digitalOutput, 0), 1u);
+  EXPECT_EQ(get(digitalOutput, 1), 3u) << "the start value of every other port";
+  EXPECT_EQ(get(outSelect1, 1), 10u);
+  EXPECT_EQ(get(outSelect1, 3), 11u);
 }
 
 }  // namespace
