@@ -3,9 +3,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "applets/common/DesignRegisterBinding.h"
-#include "applets/common/DesignRegisterName.h"
 #include "interfaces/bitrun.h"
 #include "tests/applets/common/DesignRegisterTesting.h"
 
@@ -30,18 +30,20 @@ TEST_F(DesignRegisterBinding, StoresTheRuntimesIdsAndBitrunsAddresses) {
   EXPECT_EQ(map.registerAddresses.at(map.boardEntry(CamGenLineWidth, 1)), 0x110cU);
 }
 
-TEST_F(DesignRegisterBinding, LooksUpEveryNameOnceParametersFirstAndLeavesTheCache) {
+TEST_F(DesignRegisterBinding, LooksUpEveryDocumentedNameOnceInOrderParametersFirstAndLeavesTheCache) {
+  std::vector<std::string> names = testing::namesInEntryOrder(testing::tetraPlaneMono8DesignParameters, 246);
+  const std::vector<std::string> boardRegisters = testing::namesInEntryOrder(testing::documentedBoardRegisters, 32);
+  names.insert(names.end(), boardRegisters.begin(), boardRegisters.end());
   const std::vector<std::uint64_t> cacheBefore = map.registerCache;
   bindDesignRegisters(applet, map);
 
   const std::vector<BoardsimLogEntry> log = logEntries();
-  ASSERT_EQ(log.size(), 246U + 32U);
+  ASSERT_EQ(log.size(), names.size());
   for (std::size_t i = 0; i < log.size(); ++i) {
     const bool parameter = i < 246;
-    const BoundRegister& bound = parameter ? map.boundParameters()[i] : map.boundBoardRegisters()[i - 246];
     EXPECT_STREQ(log[i].function, parameter ? "Fg_getParameterIdByName" : "hapGetRegisterAddress") << i;
     // The log keeps a name's first 95 characters.
-    EXPECT_EQ(log[i].name, designRegisterName(*bound.row, bound.camera, 4).substr(0, sizeof log[i].name - 1)) << i;
+    EXPECT_EQ(log[i].name, names[i].substr(0, sizeof log[i].name - 1)) << i;
     EXPECT_EQ(log[i].isError, 0) << log[i].name;
     const std::uint32_t stored = parameter ? map.parameterIds[i] : map.registerAddresses[i - 246];
     EXPECT_EQ(stored, static_cast<std::uint32_t>(log[i].result)) << log[i].name;

@@ -95,32 +95,18 @@ TEST(DesignRegisterMapLayout, HoldsTwoHundredFortySixParametersAndThirtyTwoBoard
   EXPECT_EQ(mono8Map().registerCache.size(), 32U);
 }
 
-TEST(DesignRegisterMapLayout, EntriesFollowTheFourCameraBindingOrder) {
-  struct Position {
-    std::size_t entry;
-    const char* designName;
-  };
-  // Camera k's lookup table opens its trigger-control block; cameras 1 to 3 have the slave mode third.
-  const Position parameters[] = {
-      {0, "Device1_Process0_LookupTable_LookupTable_LUTcontent"},
-      {1, "Device1_Process4_Trigger_TriggerCam0_TriggerOutput_Select0_Select_Select"},
-      {11, "Device1_Process4_Trigger_TriggerCam0_Generators_ClearDownscale_Mode"},
-      {12, "Device1_Process1_LookupTable_LookupTable_LUTcontent"},
-      {15, "Device1_Process4_Trigger_TriggerCam1_Synchronize_SlaveMode_Select"},
-      {50, "Device1_Process4_Trigger_TriggerCam3_Generators_ClearDownscale_Mode"},
-      {51, "Device1_Process0_Cam_PixelFormat"},
-      {79, "Device1_Process0_MedianOff_Value"},
-      {83, "Device1_Process4_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number"},
-      {87, "Device1_Process4_Trigger_Monitoring_ReadQueueStatus_Status"},
-      {92, "Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period"},
-      {119, "Device1_Process4_Trigger_TriggerCam0_Generators_QueueValue_Status"},
-      {245, "Device1_Process4_Trigger_TriggerCam3_OutputEvent_Select_Select"},
-  };
-  for (const Position& p : parameters) EXPECT_EQ(nameOf(mono8Map().boundParameters().at(p.entry)), p.designName);
+TEST(DesignRegisterMapLayout, EntriesFollowTheDocumentedBindingOrder) {
+  EXPECT_EQ(testing::boundNames(mono8Map().boundParameters(), 4),
+            testing::namesInEntryOrder(testing::tetraPlaneMono8DesignParameters, 246));
+  EXPECT_EQ(testing::boundNames(mono8Map().boundBoardRegisters(), 4),
+            testing::namesInEntryOrder(testing::documentedBoardRegisters, 32));
+}
 
-  const Position registers[] = {{0, "CamGenEnable0"}, {7, "CamGenStart3"},    {8, "CamGenWidth0"},
-                                {9, "CamGenLineWidth0"}, {21, "CamGenPassive0"}, {31, "CamGenRoll3"}};
-  for (const Position& p : registers) EXPECT_EQ(nameOf(mono8Map().boundBoardRegisters().at(p.entry)), p.designName);
+TEST(DesignRegisterMapLayout, EveryRoleAndCameraFindsItsDocumentedEntry) {
+  testing::expectEntriesOfEveryRoleAndCamera(testing::tetraPlaneMono8DesignParameters,
+                                             &DesignRegisterMap::parameterEntry, mono8Map());
+  testing::expectEntriesOfEveryRoleAndCamera(testing::documentedBoardRegisters, &DesignRegisterMap::boardEntry,
+                                             mono8Map());
 }
 
 TEST(DesignRegisterMapLayout, CacheStartsAtTheCameraSimulatorPresets) {

@@ -1,9 +1,11 @@
 // What the design-register tests share: a bare applet object on the simulated board, opened on
-// TetraPlaneMono8's design (or a design built from a description), with its register map.
+// TetraPlaneMono8's design (or a design built from a description), with its register map, and
+// TetraPlaneMono8's documented binding list.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "applets/common/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 #include "sim/boardsim/boardsim.h"
+#include "tests/applets/common/DocumentedRegisterList.h"
 
 namespace velq::testing {
 
@@ -31,6 +34,9 @@ public:
   void initTriggerOutputs() override {}
   void applyDefaultParameters() override {}
 };
+
+// TetraPlaneMono8's 246 design parameters as its documents list them.
+extern const std::array<DocumentedRegister, 64> tetraPlaneMono8DesignParameters;
 
 // TetraPlaneMono8's design description as the applet's folder holds it.
 std::string tetraPlaneMono8DesignText();
