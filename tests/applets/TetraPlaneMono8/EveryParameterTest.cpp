@@ -1,24 +1,34 @@
-// Every registered parameter of TetraPlaneMono8 answers a get on every camera port.
+// Every documented parameter of TetraPlaneMono8 through the host's lookups and get entry: listed at
+// its index under its name and id, and readable on every camera port.
 #include <array>
 
+#include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
 namespace {
 
-using EveryParameterTest = AppletTest;
+using mono8::documentedParameters;
 
-TEST_F(EveryParameterTest, EveryParameterIsReadableOnEveryPort) {
+class EveryParameterTest : public AppletTest {
+protected:
+  ScopedEnvironment noDirectRegisterAccess_{"VELQ_ENABLE_DRA", nullptr};
+  ScopedEnvironment noPublishedRuntimeParameters_{"VELQ_ENABLE_DGXA", nullptr};
+};
+
+TEST_F(EveryParameterTest, EveryParameterIsListedAtItsIndexAndReadableOnEveryPort) {
   ASSERT_NE(create(0), nullptr);
-  const std::int32_t count = applet().Fg_getNrOfParameter(slot());
-  ASSERT_EQ(count, 93);
-  for (std::int32_t index = 0; index < count; ++index) {
-    const std::int32_t id = applet().Fg_getParameterId(slot(), index);
+  ASSERT_EQ(applet().Fg_getNrOfParameter(slot()), static_cast<std::int32_t>(documentedParameters.size()));
+  for (std::int32_t index = 0; index < static_cast<std::int32_t>(documentedParameters.size()); ++index) {
+    const mono8::DocumentedParameter& parameter = documentedParameters[static_cast<std::size_t>(index)];
+    EXPECT_STREQ(applet().Fg_getParameterName(slot(), index), parameter.name) << index;
+    EXPECT_EQ(applet().Fg_getParameterId(slot(), index), parameter.id) << parameter.name;
+    EXPECT_EQ(applet().Fg_getParameterIdByName(slot(), parameter.name), parameter.id) << parameter.name;
     for (std::uint32_t port = 0; port < 4; ++port) {
       // Large enough for the file-name parameters; zero also selects table entry 0.
       std::array<unsigned char, 1024> value{};
-      EXPECT_EQ(applet().Fg_getParameterWithType(slot(), id, value.data(), port, 2), 0)
-          << applet().Fg_getParameterName(slot(), index) << " on port " << port;
+      EXPECT_EQ(applet().Fg_getParameterWithType(slot(), parameter.id, value.data(), port, 2), 0)
+          << parameter.name << " on port " << port;
     }
   }
 }

@@ -2,6 +2,7 @@
 // the description query, the lookup table and the refusals that come before any read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -10,11 +11,14 @@
 #include <string>
 
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
-#include "applets/TetraPlaneMono8/GetSwitchTable.h"
-#include "applets/TetraPlaneMono8/ParameterTable.h"
+#include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {
+
+using testing::mono8::documentedParameters;
+using testing::mono8::DocumentedParameter;
+using testing::mono8::parameterDescriptionId;
 
 constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t runtimeMissing = -12;  // what a read through the absent runtime answers
@@ -90,8 +94,12 @@ TEST_F(GetSwitchTest, TextParametersCopyTheirTextWithItsZero) {
 }
 
 TEST_F(GetSwitchTest, ANullBufferIsRefusedBeforeAnyRead) {
-  // Register-backed getters would answer the absent runtime's code if they read first.
-  for (const GetterRow& row : getterTable) EXPECT_EQ(get(row.id, nullptr, 0), invalidParameter) << row.id;
+  // Register-backed getters would answer the absent runtime's code if they read first; the
+  // runtime's own parameters are the runtime's to check.
+  for (const DocumentedParameter& parameter : documentedParameters) {
+    if (std::ranges::count(testing::mono8::runtimeParameterIds, parameter.id) != 0) continue;
+    EXPECT_EQ(get(parameter.id, nullptr, 0), invalidParameter) << parameter.name;
+  }
   for (const std::int32_t type : {2, 4096, 4098}) EXPECT_EQ(get(300001, nullptr, 1, type), invalidParameter) << type;
   EXPECT_EQ(get(24114, nullptr, 0), invalidParameter);
 }
@@ -175,13 +183,23 @@ TEST_F(GetSwitchTest, ALutBlockBeyondTheTableOrOf64BitElementsIsRefused) {
   }
 }
 
-// The switch answers exactly the parameter table and the description query.
-TEST(GetSwitchTable, TheGettersAndTheForwardedIdsCoverTheParameterTable) {
-  std::set<std::int32_t> answered{601, 3050, 3060, 3070, 3080, 3090, 5210, 300001};
-  for (const GetterRow& row : getterTable) EXPECT_TRUE(answered.insert(row.id).second) << row.id;
-  std::set<std::int32_t> registered;
-  for (const ParameterRow& row : parameterTable) registered.insert(row.id);
-  EXPECT_EQ(answered, registered);
+// The switch knows every documented id, on every port, and no id between two of them.
+TEST_F(GetSwitchTest, AnswersEveryDocumentedIdAndRefusesTheIdsBetween) {
+  std::set<std::int32_t> documented{parameterDescriptionId};
+  for (const DocumentedParameter& parameter : documentedParameters) documented.insert(parameter.id);
+  for (std::int32_t dma = 0; dma < 4; ++dma)
+    for (const std::int32_t id : documented) {
+      // Large enough for the file names; the description query is asked for a name it knows.
+      std::array<char, 1024> value{};
+      if (id == parameterDescriptionId) std::strcpy(value.data(), "FG_TIMEOUT");
+      EXPECT_NE(get(id, value.data(), dma), invalidParameter) << "id " << id << " dma " << dma;
+    }
+  for (const std::int32_t id : documented)
+    for (const std::int32_t neighbour : {id - 1, id + 1}) {
+      if (documented.count(neighbour) != 0) continue;
+      std::array<char, 1024> value{};
+      EXPECT_EQ(get(neighbour, value.data(), 0), invalidParameter) << neighbour;
+    }
 }
 
 }  // namespace

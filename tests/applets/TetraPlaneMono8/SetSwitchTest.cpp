@@ -1,7 +1,10 @@
 // Parameter writes through the host's set entry: the routes of the set switch and the setters of
 // the image format and the runtime timeout.
+#include <array>
 #include <cstring>
+#include <vector>
 
+#include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
 #include "tests/applets/TetraPlaneMono8/SetterSession.h"
 
 namespace velq::testing {
@@ -10,10 +13,9 @@ namespace {
 using SetSwitchTest = SetterSession;
 
 TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParameter) {
-  const std::int32_t readOnly[] = {601,    2000,   2050,   3050,   3060,   3070,   3080,   3090,   4000,
-                                   5210,   8802,   14010,  24010,  24020,  24030,  24092,  24108,  24114,
-                                   30100,  30101,  30103,  110075, 110086, 110087, 200395, 300006, 300007,
-                                   300008, 300202, 300207, 300209, 300210, 300211, 300215, 300237, 300248};
+  std::vector<std::int32_t> readOnly{mono8::parameterDescriptionId};
+  for (const mono8::DocumentedParameter& parameter : mono8::documentedParameters)
+    if (parameter.access == mono8::Access::ReadOnly) readOnly.push_back(parameter.id);
   boardsim_log_clear();
   for (std::int32_t id : readOnly) {
     EXPECT_EQ(set(id, 1), notAvailable) << id;
@@ -21,6 +23,20 @@ TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParamete
   }
   for (std::int32_t id : {-5, 0, 300239, 1500000}) EXPECT_EQ(set(id, 1), invalidParameter) << id;
   EXPECT_EQ(boardsim_log_count(), 0u) << "nothing reaches the runtime or the board";
+}
+
+// A writable id reaches its port's setter, which may refuse the value with a code of its own but
+// never as a read-only or unknown id.
+TEST_F(SetSwitchTest, EveryWritableIdReachesItsSetterOnEveryPort) {
+  for (std::uint32_t dma = 0; dma < 4; ++dma)
+    for (const mono8::DocumentedParameter& parameter : mono8::documentedParameters) {
+      if (parameter.access != mono8::Access::Writable) continue;
+      // Zeros in every value form: integer, double, empty path, table entry 0.
+      std::array<unsigned char, 1024> value{};
+      const std::int32_t result = applet().Fg_setParameterWithType(slot(), parameter.id, value.data(), dma, 2);
+      EXPECT_NE(result, notAvailable) << parameter.name << " dma " << dma;
+      EXPECT_NE(result, invalidParameter) << parameter.name << " dma " << dma;
+    }
 }
 
 TEST_F(SetSwitchTest, TheTimeoutGoesToTheRuntimeOfTheCamerasDmaIndexWithinItsRange) {
