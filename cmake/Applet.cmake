@@ -2,7 +2,10 @@
 # One applet library: its exported entries (EXPORTS) and the exports every applet shares, over a
 # static library <AppletName>_core of the applet's own code (SOURCES), which the applet's unit tests
 # link too. The design image is embedded from <AppletName>.design in the applet's folder. It links
-# bitrun and velq_hw; the runtime grabcore5 is loaded by name at run time.
+# bitrun and velq_hw; the runtime grabcore5 is loaded by name at run time. It exports exactly the
+# functions of Applet.map.
+include(ExportedInterface)
+
 function(brindle_add_applet name)
   cmake_parse_arguments(ARG "" "" "EXPORTS;SOURCES;LIBRARIES" ${ARGN})
   brindle_add_design_image(${name} ${name}.design)
@@ -11,5 +14,6 @@ function(brindle_add_applet name)
   target_link_libraries(${name}_core PUBLIC velq_framework ${name}_design_image ${ARG_LIBRARIES} PRIVATE brindle_flags)
   add_library(${name} SHARED ${ARG_EXPORTS} $<TARGET_OBJECTS:velq_framework_exports>)
   target_link_libraries(${name} PRIVATE brindle_flags ${name}_core)
+  brindle_exported_interface(${name} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Applet.map")
   brindle_applet_output(${name})
 endfunction()
