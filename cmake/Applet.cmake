@@ -3,7 +3,7 @@
 # static library <AppletName>_core of the applet's own code (SOURCES), which the applet's unit tests
 # link too. The design image is embedded from <AppletName>.design in the applet's folder. It links
 # bitrun and velq_hw; the runtime grabcore5 is loaded by name at run time. It exports exactly the
-# functions of Applet.map.
+# functions of Applet.map, which a test checks when tests are built.
 include(ExportedInterface)
 
 function(brindle_add_applet name)
@@ -15,5 +15,8 @@ function(brindle_add_applet name)
   add_library(${name} SHARED ${ARG_EXPORTS} $<TARGET_OBJECTS:velq_framework_exports>)
   target_link_libraries(${name} PRIVATE brindle_flags ${name}_core)
   brindle_exported_interface(${name} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Applet.map")
+  if(BRINDLE_BUILD_TESTS)
+    brindle_add_exports_test(${name} ${BRINDLE_APPLET_EXPORTS})
+  endif()
   brindle_applet_output(${name})
 endfunction()

@@ -1,5 +1,7 @@
 # Test programs: GoogleTest, one CTest test per program. The Windows flavour builds GoogleTest from
 # the sources Debian installs and runs every program under Wine (the cross-compiling emulator).
+# Export tables are checked by brindle_add_exports_test.
+include(CheckExports)
 
 if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
