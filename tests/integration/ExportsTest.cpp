@@ -1,4 +1,6 @@
-// The export stubs: the slot check, what each records as last error, and the runtime pass-throughs.
+// The export stubs: the slot check, what each records as last error, and the runtime pass-throughs;
+// and unloading an applet library.
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -142,6 +144,33 @@ TEST_F(ExportsTest, SixtyFourBitTypeCodesClearTheCellBeforeA32BitRead) {
     const std::uint64_t expected = type == 2 ? 0xFFFFFFFF12345678u : 0x12345678u;
     EXPECT_EQ(cell, expected) << "type " << type;
   }
+}
+
+// The board and design handles of the most recent initialisation, as Info reports them.
+std::array<std::uint64_t, 2> lastHandles(const host::AppletExports& applet) {
+  std::array<std::uint64_t, 2> handles{~std::uint64_t{0}, ~std::uint64_t{0}};
+  EXPECT_EQ(applet.Info(4144, 0, 0, &handles[0], nullptr), 0);
+  EXPECT_EQ(applet.Info(4160, 0, 0, &handles[1], nullptr), 0);
+  return handles;
+}
+
+// A host may unload an applet and load it again: the library then starts afresh, and the handles
+// of the instance that ran before are gone with it.
+TEST(AppletUnloading, AReloadedAppletStartsWithNullProcessWideCells) {
+  boardsim_reset();
+  void* board = boardsim_create_board();
+  {
+    host::AppletLibrary library("TetraPlaneMono8");
+    ASSERT_TRUE(library.isLoaded()) << library.path();
+    host::Instance instance = library.exports().Std_entry(board, nullptr, 1);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(library.exports().Fg_FreeGrabber(&instance), 0);
+    EXPECT_EQ(lastHandles(library.exports())[0], reinterpret_cast<std::uint64_t>(board)) << "kept after the free";
+  }
+  host::AppletLibrary reloaded("TetraPlaneMono8");
+  ASSERT_TRUE(reloaded.isLoaded()) << reloaded.path();
+  EXPECT_EQ(lastHandles(reloaded.exports()), (std::array<std::uint64_t, 2>{0, 0}));
+  boardsim_reset();
 }
 
 }  // namespace
