@@ -105,18 +105,25 @@ void setWidth(const CameraSet& set, const PulseFormGenerator& generator, double 
   });
 }
 
-// Downscale and phase move together: the phase stays below the downscale.
+// Downscale and phase move together: the phase stays below the downscale. Loading may leave
+// either at any value in the block, so the bounds saturate rather than wrap.
+std::uint32_t lowestDownscale(const CameraSet& set, const PulseFormGenerator& generator) {
+  return boundAbove(set.block.*generator.phase, 1);
+}
+std::uint32_t highestPhase(const CameraSet& set, const PulseFormGenerator& generator) {
+  return boundBelow(set.block.*generator.downscale, 1);
+}
 void updatePhaseLimit(const CameraSet& set, const PulseFormGenerator& generator) {
-  publishMaximum(set.runtime, set.camera, generator.phaseNode, set.block.*generator.downscale - 1);
+  publishMaximum(set.runtime, set.camera, generator.phaseNode, highestPhase(set, generator));
 }
 void updateDownscaleLimit(const CameraSet& set, const PulseFormGenerator& generator) {
-  publishMinimum(set.runtime, set.camera, generator.downscaleNode, set.block.*generator.phase + 1);
+  publishMinimum(set.runtime, set.camera, generator.downscaleNode, lowestDownscale(set, generator));
 }
 
 void setDownscale(const CameraSet& set, const PulseFormGenerator& generator, std::uint32_t value, bool throwOnError) {
-  const std::uint32_t phase = set.block.*generator.phase;
   applySetting(
-      set.block.*generator.downscale, value, checkRange(value, phase + 1, largestDownscale), throwOnError,
+      set.block.*generator.downscale, value, checkRange(value, lowestDownscale(set, generator), largestDownscale),
+      throwOnError,
       [&] {
         const ReadBack held = readBack(set, generator);
         if (!fitsPeriod(storedPeriod(set), held.delay, held.width, value))
@@ -128,9 +135,8 @@ void setDownscale(const CameraSet& set, const PulseFormGenerator& generator, std
 
 // The phase picks which of the downscaled pulses passes; the register counts it from 1.
 void setPhase(const CameraSet& set, const PulseFormGenerator& generator, std::uint32_t value, bool throwOnError) {
-  const std::uint32_t downscale = set.block.*generator.downscale;
   applySetting(
-      set.block.*generator.phase, value, checkRange(value, 0u, downscale - 1), throwOnError,
+      set.block.*generator.phase, value, checkRange(value, 0u, highestPhase(set, generator)), throwOnError,
       [&] { writeRegister(set, generator.phaseRegister, value + 1); },
       [&] { updateDownscaleLimit(set, generator); });
 }

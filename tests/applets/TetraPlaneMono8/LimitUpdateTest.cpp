@@ -91,6 +91,16 @@ TEST_F(LimitUpdateTest, DownscaleAndPhaseLimitsMoveTogetherPerGenerator) {
   EXPECT_EQ(node(300221).u32.max, 6u);
 }
 
+// Loading can leave any value in the block: the bounds stop at 0 and at the top of 32 bits.
+TEST_F(LimitUpdateTest, DownscaleAndPhaseLimitsSaturateInsteadOfWrapping) {
+  block.triggerPulseFormGen0Downscale = 0;
+  updateLimitsTriggerPulseFormGen0DownscalePhase(on(port));
+  EXPECT_EQ(node(300217).u32.max, 0u);
+  block.triggerPulseFormGen1DownscalePhase = 4294967295u;
+  updateLimitsTriggerPulseFormGen1Downscale(on(port));
+  EXPECT_EQ(node(300220).u32.min, 4294967295u);
+}
+
 TEST_F(LimitUpdateTest, APortWithoutNodesIsLeftAlone) {
   block.width = 2048;
   block.genFreq = 10.0;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/TetraPlaneMono8/PublishedLimitsSession.h"
 
 namespace velq::testing {
 namespace {
@@ -16,11 +16,13 @@ constexpr std::int32_t downscale0 = 300216;
 constexpr std::int32_t phase0 = 300217;
 constexpr std::int32_t delay0 = 300218;
 constexpr std::int32_t width0 = 300219;
+constexpr std::int32_t downscale1 = 300220;
+constexpr std::int32_t phase1 = 300221;
 constexpr std::int32_t delay1 = 300222;
 constexpr std::int32_t width1 = 300223;
 constexpr const char* periodRegister = "Generators_Generator_MinimumPeriod_Number";
 
-class TriggerGeneratorsTest : public SetterSession {
+class TriggerGeneratorsTest : public PublishedLimitsSession {
 protected:
   static std::string triggerRegister(std::uint32_t camera, const std::string& rest) {
     return "Device1_Process4_Trigger_TriggerCam" + std::to_string(camera) + "_" + rest;
@@ -29,9 +31,9 @@ protected:
     return designValue(triggerRegister(camera, rest).c_str(), camera);
   }
   std::uint64_t period(std::uint32_t camera) { return trigger(camera, periodRegister); }
-  bool periodWritten() {
+  bool written(const std::string& rest) {
     std::uint64_t value = 0;
-    return boardsim_get_design_value(board_, triggerRegister(0, periodRegister).c_str(), 0, &value) == 1;
+    return boardsim_get_design_value(board_, triggerRegister(0, rest).c_str(), 0, &value) == 1;
   }
   std::uint64_t generatorRegister(std::uint32_t n, const std::string& rest, std::uint32_t camera = 0) {
     return trigger(camera, "PulseFormGenerators_PulseFormGenerator" + std::to_string(n) + "_" + rest);
@@ -71,7 +73,7 @@ TEST_F(TriggerGeneratorsTest, DelaysRoundToTicksAndOnlyGeneratorOnesWidthTruncat
 TEST_F(TriggerGeneratorsTest, TheRateMustLeaveRoomForEveryWidthAndDelayOverItsDownscale) {
   ASSERT_EQ(setDouble(width0, 4000.0), 0);
   EXPECT_EQ(setDouble(rate, 250.0), timingConflict) << "4000 us is not below a 4000 us period";
-  EXPECT_FALSE(periodWritten()) << "nothing written";
+  EXPECT_FALSE(written(periodRegister)) << "nothing written";
   EXPECT_DOUBLE_EQ(get<double>(rate), 8.0);
   ASSERT_EQ(setDouble(rate, 249.0), 0);
   ASSERT_EQ(set(downscale0, 2), 0);
@@ -94,6 +96,39 @@ TEST_F(TriggerGeneratorsTest, DownscaleAndPhaseBoundEachOther) {
   EXPECT_EQ(generatorRegister(0, "Downscale_SelectedPulse"), 4u) << "the register counts the phase from 1";
   EXPECT_EQ(set(downscale0, 3), valueOutOfRange);
   EXPECT_EQ(set(downscale0, 4), 0);
+}
+
+// Loading stores a downscale of 0 that its setter refuses; the phase bound below it is 0, not the
+// top of 32 bits.
+TEST_F(TriggerGeneratorsTest, ALoadedDownscaleOfZeroLeavesThePhaseNoRoomToWrapInto) {
+  ASSERT_EQ(loadEdited(0, {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}), 0) << "a refused value is not reported";
+  EXPECT_EQ(get(downscale0), 0u) << "the first pass stores what the setter refuses";
+  for (std::uint32_t phase : {4294967295u, 4000000000u, 1u}) EXPECT_EQ(set(phase0, phase), valueOutOfRange) << phase;
+  EXPECT_EQ(get(phase0), 0u);
+  EXPECT_EQ(generatorRegister(0, "Downscale_SelectedPulse"), 1u) << "only loading's phase 0 was written";
+  EXPECT_EQ(set(downscale0, 0), valueOutOfRange);
+  EXPECT_EQ(node(0, downscale0).u32.min, 1u);
+  ASSERT_EQ(set(downscale0, 3), 0);
+  EXPECT_EQ(node(0, phase0).u32.max, 2u);
+}
+
+// A loaded phase at the top of 32 bits puts the downscale floor at the top too, never at 0.
+TEST_F(TriggerGeneratorsTest, ALoadedPhaseAtTheTopKeepsEveryDownscaleOut) {
+  ASSERT_EQ(loadEdited(0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"},
+                           {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "-1"}}),
+            0);
+  EXPECT_EQ(get(phase1), 4294967295u) << "stored by the first pass, refused by the setter";
+  EXPECT_FALSE(written("PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse"));
+  EXPECT_EQ(node(0, downscale1).u32.min, 1u);
+  for (std::uint32_t downscale : {0u, 1u, 7u}) EXPECT_EQ(set(downscale1, downscale), valueOutOfRange) << downscale;
+  EXPECT_EQ(node(0, phase1).u32.max, 6u) << "no downscale was taken";
+
+  ASSERT_EQ(set(phase1, 0), 0);
+  EXPECT_EQ(set(downscale1, 0), valueOutOfRange);
+  ASSERT_EQ(set(downscale1, 2), 0);
+  EXPECT_EQ(generatorRegister(1, "Downscale_Downscale"), 2u);
+  EXPECT_EQ(node(0, downscale1).u32.min, 1u);
+  EXPECT_EQ(node(0, phase1).u32.max, 1u);
 }
 
 TEST_F(TriggerGeneratorsTest, AFailedReadBackRefusesTheValue) {

@@ -25,6 +25,17 @@ TEST(SetterChecks, AnswerTheDocumentedCodes) {
   EXPECT_EQ(checkStep(1026u, 4u), -7080);
 }
 
+TEST(DependentBounds, SaturateAtZeroAndAtTheTopOfThirtyTwoBits) {
+  EXPECT_EQ(boundBelow(7u, 1u), 6u);
+  EXPECT_EQ(boundBelow(1u, 1u), 0u);
+  EXPECT_EQ(boundBelow(0u, 1u), 0u);
+  EXPECT_EQ(boundBelow(8192u, 4294967292u), 0u);
+  EXPECT_EQ(boundAbove(3u, 1u), 4u);
+  EXPECT_EQ(boundAbove(4294967294u, 1u), 4294967295u);
+  EXPECT_EQ(boundAbove(4294967295u, 1u), 4294967295u);
+  EXPECT_EQ(boundAbove(1u, 4294967295u), 4294967295u);
+}
+
 TEST(ApplySetting, CachesTheValueAndRunsTheLimitUpdateAfterTheWrites) {
   std::uint32_t field = 7;
   int writes = 0;

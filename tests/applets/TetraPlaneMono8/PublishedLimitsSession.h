@@ -1,0 +1,77 @@
+// What the bound tests add to the setter session: the published description node of a parameter
+// on a port, and a configuration file of the instance's own values with some keys of one port
+// changed, loaded back, so that the first loading pass leaves values the setters refuse.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interfaces/ParameterInfoNode.h"
+#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+
+namespace velq::testing {
+
+class PublishedLimitsSession : public SetterSession {
+protected:
+  using Key = std::pair<std::string, std::string>;
+
+  // The parameter's node on the port, as a host reads the tree; a missing node fails the test.
+  const ParameterInfoNode& node(std::uint32_t port, std::int32_t id) {
+    for (const ParameterInfoNode* category = applet().Fg_getParameterInfo(slot(), static_cast<std::int32_t>(port));
+         category != nullptr; category = category->previous)
+      if (const ParameterInfoNode* found = below(*category, id)) return *found;
+    ADD_FAILURE() << "no node " << id << " on port " << port;
+    static const ParameterInfoNode none{};
+    return none;
+  }
+
+  // Saves the instance's configuration, gives the keys of the port the values written, and loads
+  // the file; answers the load's result.
+  std::int32_t loadEdited(std::uint32_t port, const std::vector<Key>& keys) {
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / (testName() + ".dcf")).string();
+    EXPECT_EQ(applet().Fg_saveConfig(slot(), path.c_str()), 0);
+    std::vector<std::string> lines;
+    {
+      std::ifstream file{path};
+      for (std::string line; std::getline(file, line);) lines.push_back(line);
+    }
+    const std::string section = std::string("[Port ") + static_cast<char>('A' + port) + "]";
+    for (const Key& key : keys) {
+      bool replaced = false;
+      bool inSection = false;
+      for (std::string& line : lines) {
+        if (line.starts_with("[")) inSection = line == section;
+        if (inSection && !replaced && line.starts_with(key.first + "=")) {
+          line = key.first + "=" + key.second + ";";
+          replaced = true;
+        }
+      }
+      EXPECT_TRUE(replaced) << key.first << " in " << section;
+    }
+    {
+      std::ofstream file{path};
+      for (const std::string& line : lines) file << line << '\n';
+    }
+    const std::int32_t result = applet().Fg_loadConfig(slot(), path.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return result;
+  }
+
+private:
+  static const ParameterInfoNode* below(const ParameterInfoNode& node, std::int32_t id) {
+    if (node.type != ParameterInfoType::Group) return node.id == id ? &node : nullptr;
+    for (std::int32_t i = 0; i < node.group.childCount; ++i)
+      if (const ParameterInfoNode* found = below(*node.group.children[i], id)) return found;
+    return nullptr;
+  }
+  static std::string testName() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string("velq_limits_") + test->test_suite_name() + "_" + test->name();
+  }
+};
+
+}  // namespace velq::testing
