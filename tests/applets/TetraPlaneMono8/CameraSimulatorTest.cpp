@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/TetraPlaneMono8/PublishedLimitsSession.h"
 
 namespace velq::testing {
 namespace {
@@ -23,7 +23,7 @@ constexpr std::int32_t genStart = 30113;
 enum Register : std::uint32_t { Enable = 0x0, Start = 0x4, Width = 0x8, LineWidth = 0xC, Height = 0x10,
                                 Active = 0x14, Passive = 0x18, Roll = 0x1C };
 
-class CameraSimulatorTest : public SetterSession {
+class CameraSimulatorTest : public PublishedLimitsSession {
 protected:
   std::uint64_t generator(std::uint32_t camera, Register reg) { return boardRegister(0x1000 + 0x100 * camera + reg); }
 };
@@ -104,6 +104,18 @@ TEST_F(CameraSimulatorTest, FrequencyAndAccuracySetTheDividerWithinEachOthersBou
   ASSERT_EQ(set(genAccuracy, 2, 1), 0);
   EXPECT_EQ(generator(1, Active), 0u);
   EXPECT_EQ(generator(1, Passive), 0u);
+}
+
+// A frequency loaded near zero bounds the accuracy at ceil(62.5 / f) = 2^32 + 4495, beyond every
+// 32-bit value; wrapped to 4495 it would let accuracies through to a divider of no cycle.
+TEST_F(CameraSimulatorTest, ALoadedFrequencyNearZeroKeepsEveryAccuracyOutOfRange) {
+  ASSERT_EQ(loadEdited(2, {{"FG_GEN_FREQ", "0.0000000145519"}}), 0);
+  EXPECT_EQ(get<double>(genFreq, 2), 0.0000000145519) << "stored by the first pass";
+  for (std::uint32_t accuracy : {25u, 4495u, 65535u, 4294967295u})
+    EXPECT_EQ(set(genAccuracy, accuracy, 2), valueOutOfRange) << accuracy;
+  EXPECT_EQ(get(genAccuracy, 2), 25u);
+  ASSERT_EQ(setDouble(genFreq, 40.0, 2), 0);
+  EXPECT_EQ(node(2, genAccuracy).u32.min, 2u);
 }
 
 TEST_F(CameraSimulatorTest, AFailedWriteRestoresTheValueAndKeepsTheWritesBeforeIt) {

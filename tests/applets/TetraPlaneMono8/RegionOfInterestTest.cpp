@@ -2,7 +2,7 @@
 // each other and by the image limits, written to the camera's buffer registers.
 #include <string>
 
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/TetraPlaneMono8/PublishedLimitsSession.h"
 
 namespace velq::testing {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::int32_t height = 200;
 constexpr std::int32_t xOffset = 300;
 constexpr std::int32_t yOffset = 400;
 
-using RegionOfInterestTest = SetterSession;
+using RegionOfInterestTest = PublishedLimitsSession;
 
 TEST_F(RegionOfInterestTest, EachValueIsCheckedAgainstItsLimitsRangeBeforeStep) {
   struct Case {
@@ -48,6 +48,27 @@ TEST_F(RegionOfInterestTest, SizeAndOffsetBoundEachOther) {
   ASSERT_EQ(set(height, 1024), 0);
   EXPECT_EQ(set(yOffset, 64510), valueOutOfRange);
   EXPECT_EQ(set(yOffset, 64509), 0);
+}
+
+TEST_F(RegionOfInterestTest, ValuesNearTheTopOfThirtyTwoBitsAreOutOfRange) {
+  // On the width step, so that the range is what refuses them.
+  for (const std::int32_t id : {width, xOffset}) EXPECT_EQ(set(id, 4294967292u, 1), valueOutOfRange) << id;
+  for (const std::int32_t id : {height, yOffset}) EXPECT_EQ(set(id, 4294967295u, 1), valueOutOfRange) << id;
+  EXPECT_EQ(get(width, 1), 1024u);
+  EXPECT_EQ(get(xOffset, 1), 0u);
+}
+
+// Offsets loaded past the image leave no room for any size; wrapped, 8192 - 4294967292 would be
+// 8196 and 65535 - 4294967295 would be 65536.
+TEST_F(RegionOfInterestTest, ALoadedOffsetBeyondTheImageLeavesNoSizeToWrapInto) {
+  ASSERT_EQ(loadEdited(1, {{"FG_XOFFSET", "-4"}, {"FG_YOFFSET", "-1"}}), 0);
+  EXPECT_EQ(get(xOffset, 1), 4294967292u) << "stored by the first pass";
+  EXPECT_EQ(get(yOffset, 1), 4294967295u);
+  for (std::uint32_t size : {8u, 1024u, 8196u}) EXPECT_EQ(set(width, size, 1), valueOutOfRange) << size;
+  for (std::uint32_t size : {2u, 1024u, 65536u}) EXPECT_EQ(set(height, size, 1), valueOutOfRange) << size;
+  ASSERT_EQ(set(xOffset, 0, 1), 0);
+  EXPECT_EQ(node(1, width).u32.max, 8192u);
+  EXPECT_EQ(set(width, 8192, 1), 0);
 }
 
 TEST_F(RegionOfInterestTest, EachValueGoesToTheCamerasBufferRegister) {
