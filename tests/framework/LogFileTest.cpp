@@ -84,14 +84,20 @@ TEST_F(LogFileTest, HeaderFramesTheContentsLineAndTheTime) {
 }
 
 TEST(LogFileWithoutFileTest, WritesNothingAndDoesNotFail) {
-  LogFile log;
-  log.error("e");
-  log.infoValue("i", 1);
-  log.errorValue("e", "v", 2);
-  log.errorDouble("e", "d", 0.5);
-  log.print("%s", "p");
-  log.writeHeader();
-  log.close();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW({
+    LogFile log;
+    log.error("e");
+    log.infoValue("i", 1);
+    log.errorValue("e", "v", 2);
+    log.errorDouble("e", "d", 0.5);
+    log.print("%s", "p");
+    log.writeHeader();
+    log.close();
+  });
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(LogFileTimeTest, TimeTextHasTheStandardForm) {

@@ -32,10 +32,9 @@ TEST(IdIndex, FindsEveryRowAndNothingElse) {
   for (std::int32_t id : {999, 1064, 0, -1, -1000, INT32_MIN, INT32_MAX}) EXPECT_EQ(index.find(id), nullptr) << id;
 }
 
-TEST(IdIndex, AnswersAtCompileTime) {
-  static_assert(index.find(1063)->payload == 63);
-  static_assert(index.find(1064) == nullptr);
-}
+// The switch tables are built and searched by the compiler too.
+static_assert(index.find(1063)->payload == 63);
+static_assert(index.find(1064) == nullptr);
 
 }  // namespace
 }  // namespace velq
