@@ -3,16 +3,22 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
-#include <sstream>
 
+#include "tools/InfoRequest.h"
+#include "tools/NumberText.h"
 #include "tools/ParameterTarget.h"
+#include "tools/PortDocument.h"
 
 namespace velq::host {
 namespace {
 
 constexpr std::int32_t invalidParameter = -2070;
-// Text parameters (file names) fit in this many bytes, terminator included.
+constexpr std::int32_t fileAccessFailed = -5001;
+constexpr std::int32_t parameterDescriptionId = 24114;  // FG_PARAMETER_DESCRIPTION
+// Text parameters (file names) and parameter descriptions fit in this many bytes, terminator
+// included.
 constexpr std::size_t valueBufferSize = 1024;
 
 CommandResult failure(std::int32_t code) { return {"error " + std::to_string(code), false}; }
@@ -46,10 +52,9 @@ std::string valueText(ValueForm form, const unsigned char* bytes) {
 
 template <typename Number>
 bool parseInto(const std::string& text, unsigned char* bytes) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return false;
-  std::memcpy(bytes, &number, sizeof number);
+  const std::optional<Number> number = parseWholeNumber<Number>(text);
+  if (!number) return false;
+  std::memcpy(bytes, &*number, sizeof *number);
   return true;
 }
 
@@ -74,19 +79,41 @@ bool parseValue(ValueForm form, const std::string& text, unsigned char* bytes) {
   return false;
 }
 
+// Writes the bytes as they are; false when the file cannot be created or written completely.
+bool writeFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
+
 }  // namespace
 
-CommandResult HostSession::run(const std::string& command) {
-  std::istringstream words(command);
-  std::string verb;
-  std::string argument;
-  words >> verb >> argument;
-  if (verb == "count") return count();
-  if (verb == "list") return list();
-  if (verb == "lasterror") return lastError();
-  if (verb == "get") return get(argument);
-  if (verb == "set") return set(argument);
-  return {"unknown command: " + command, false};
+CommandResult HostSession::run(const Command& command) {
+  const std::vector<std::string>& arguments = command.arguments;
+  switch (command.verb) {
+    case Verb::Count:
+      return count();
+    case Verb::List:
+      return list();
+    case Verb::LastError:
+      return lastError();
+    case Verb::Get:
+      return get(arguments.at(0));
+    case Verb::Set:
+      return set(arguments.at(0));
+    case Verb::Save:
+      return save(arguments.at(0));
+    case Verb::Load:
+      return load(arguments.at(0));
+    case Verb::Xml:
+      return xml(arguments.at(0), arguments.size() > 1 ? &arguments[1] : nullptr);
+    case Verb::Info:
+      return info(arguments.at(0));
+    case Verb::Describe:
+      return describe(arguments.at(0));
+  }
+  return {};
 }
 
 CommandResult HostSession::count() {
@@ -135,6 +162,49 @@ CommandResult HostSession::set(const std::string& assignment) {
                                                                typeCodeOf(parameter.form));
   if (result != 0) return failure(result);
   return {"ok", true};
+}
+
+CommandResult HostSession::save(const std::string& file) {
+  const std::int32_t result = exports_.Fg_saveConfig(slot_, file.c_str());
+  if (result != 0) return failure(result);
+  return {"ok", true};
+}
+
+CommandResult HostSession::load(const std::string& file) {
+  const std::int32_t result = exports_.Fg_loadConfig(slot_, file.c_str());
+  if (result != 0) return failure(result);
+  return {"ok", true};
+}
+
+CommandResult HostSession::xml(const std::string& dma, const std::string* file) {
+  const std::optional<std::uint32_t> dmaIndex = parseWholeNumber<std::uint32_t>(dma);
+  if (!dmaIndex) return failure(invalidParameter);
+  PortDocument document = portDocumentOfDma(exports_, slot_, *dmaIndex);
+  if (document.error != 0) return failure(document.error);
+  if (file == nullptr) return {std::move(document.text), true, true};
+  if (!writeFile(*file, document.text)) {
+    CommandResult result = failure(fileAccessFailed);
+    result.diagnostic = "cannot write " + *file;
+    return result;
+  }
+  return {"ok", true};
+}
+
+CommandResult HostSession::info(const std::string& request) {
+  const InfoAnswer answer = readInfoRecord(exports_, request);
+  if (!answer.value) return failure(answer.error);
+  return {"info " + request + " = " + *answer.value, true};
+}
+
+// The description query takes the parameter's name in the buffer and answers over it.
+CommandResult HostSession::describe(const std::string& name) {
+  std::array<char, valueBufferSize> text{};
+  if (name.size() >= text.size()) return failure(invalidParameter);
+  std::memcpy(text.data(), name.c_str(), name.size() + 1);
+  const std::int32_t result =
+      exports_.Fg_getParameterWithType(slot_, parameterDescriptionId, text.data(), 0, typeCodeOf(ValueForm::Text));
+  if (result != 0) return failure(result);
+  return {"describe " + name + " = " + std::string{text.data(), strnlen(text.data(), text.size())}, true};
 }
 
 }  // namespace velq::host

@@ -1,17 +1,22 @@
-// One applet instance driven by textual commands, one result line per command, as the host
-// program prints them.
+// One applet instance driven by the host program's commands, one result per command, as the
+// host program prints them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "tools/AppletLibrary.h"
+#include "tools/CommandLine.h"
 
 namespace velq::host {
 
 struct CommandResult {
-  std::string line;
+  std::string text;
   bool succeeded;
+  // The text is a document to be written unchanged, not a line.
+  bool isDocument = false;
+  // Why the command failed where its code alone does not tell; empty otherwise.
+  std::string diagnostic{};
 };
 
 class HostSession {
@@ -19,9 +24,8 @@ public:
   // The session drives the instance in `slot`; it neither creates nor frees it.
   HostSession(const AppletExports& exports, Slot slot) : exports_(exports), slot_(slot) {}
 
-  // Runs one command: count, list, lasterror, get NAME[@DMA], set NAME[@DMA]=VALUE. NAME may be a
-  // numeric id. A failure answers "error CODE".
-  CommandResult run(const std::string& command);
+  // Runs one parsed command. A failure answers "error CODE".
+  CommandResult run(const Command& command);
 
 private:
   CommandResult count();
@@ -29,6 +33,11 @@ private:
   CommandResult lastError();
   CommandResult get(const std::string& target);
   CommandResult set(const std::string& assignment);
+  CommandResult save(const std::string& file);
+  CommandResult load(const std::string& file);
+  CommandResult xml(const std::string& dma, const std::string* file);
+  CommandResult info(const std::string& request);
+  CommandResult describe(const std::string& name);
 
   const AppletExports& exports_;
   Slot slot_;

@@ -1,23 +1,16 @@
 // Resolution of a command's parameter name and the value form of its description record.
 #include "tools/ParameterTarget.h"
 
-#include <charconv>
 #include <set>
 #include <vector>
+
+#include "tools/NumberText.h"
 
 namespace velq::host {
 namespace {
 
 constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t describedPorts = 4;
-
-template <typename Number>
-std::optional<Number> parseNumber(const std::string& text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return number;
-}
 
 ValueForm formOf(ParameterInfoType type) {
   switch (type) {
@@ -78,12 +71,12 @@ TargetResolution resolveTarget(const AppletExports& exports, Slot slot, const st
   const std::string name = text.substr(0, at);
   std::uint32_t dma = 0;
   if (at != std::string::npos) {
-    const auto parsed = parseNumber<std::uint32_t>(text.substr(at + 1));
+    const auto parsed = parseWholeNumber<std::uint32_t>(text.substr(at + 1));
     if (!parsed) return {std::nullopt, invalidParameter};
     dma = *parsed;
   }
   std::int32_t id = 0;
-  if (const auto numeric = parseNumber<std::int32_t>(name)) {
+  if (const auto numeric = parseWholeNumber<std::int32_t>(name)) {
     id = *numeric;
   } else {
     id = exports.Fg_getParameterIdByName(slot, name.c_str());

@@ -1,52 +1,46 @@
 // applet-host: loads an applet library as a frame-grabber host does, creates an instance on a
-// simulated board and runs the commands of its command line, one result line each.
+// simulated board and runs the commands of its command line, one result line each (the XML
+// document of an xml command without FILE is written as it is instead).
 //
 //   applet-host APPLET [--flags N] [--env NAME=VALUE]... COMMAND...
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/Environment.h"
+#include "platform/Streams.h"
 #include "sim/boardsim/boardsim.h"
 #include "tools/AppletLibrary.h"
+#include "tools/CommandLine.h"
 #include "tools/HostSession.h"
 
 namespace {
 
-int usage() {
-  std::fputs("usage: applet-host APPLET [--flags N] [--env NAME=VALUE]... COMMAND...\n"
-             "commands: count | list | lasterror | get NAME[@DMA] | set NAME[@DMA]=VALUE\n",
-             stderr);
+// Bad usage: nothing has run.
+int usage(const std::string& problem) {
+  if (!problem.empty()) std::fprintf(stderr, "applet-host: %s\n", problem.c_str());
+  std::fputs(velq::host::usageText().c_str(), stderr);
   return 2;
+}
+
+// Prints the result as its command's output; false when the output could not be written.
+bool print(const velq::host::CommandResult& result) {
+  if (!result.diagnostic.empty()) std::fprintf(stderr, "applet-host: %s\n", result.diagnostic.c_str());
+  if (result.isDocument) return velq::os::writeUnchanged(stdout, result.text);
+  return std::printf("%s\n", result.text.c_str()) >= 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
-  const std::string applet = argv[1];
-  std::int32_t flags = 0;
-  std::vector<std::string> commands;
-  for (int i = 2; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if ((argument == "--flags" || argument == "--env") && i + 1 == argc) return usage();
-    if (argument == "--flags") {
-      flags = static_cast<std::int32_t>(std::strtol(argv[++i], nullptr, 0));
-    } else if (argument == "--env") {
-      const std::string assignment = argv[++i];
-      const auto equals = assignment.find('=');
-      if (equals == std::string::npos || equals == 0) return usage();
-      velq::os::setEnvironmentValue(assignment.substr(0, equals).c_str(), assignment.substr(equals + 1).c_str());
-    } else if (argument == "get" || argument == "set") {
-      if (i + 1 == argc) return usage();
-      commands.push_back(argument + " " + argv[++i]);
-    } else {
-      commands.push_back(argument);
-    }
-  }
+  if (argc < 2) return usage({});
+  const velq::host::CommandLineParse parsed = velq::host::parseCommandLine({argv + 1, argv + argc});
+  if (!parsed.commandLine) return usage(parsed.problem);
+  const velq::host::CommandLine& commandLine = *parsed.commandLine;
+  for (const auto& [name, value] : commandLine.environment)
+    velq::os::setEnvironmentValue(name.c_str(), value.c_str());
 
-  velq::host::AppletLibrary library(applet);
+  velq::host::AppletLibrary library(commandLine.applet);
   if (!library.isLoaded()) {
     std::fprintf(stderr, "applet-host: cannot load %s\n", library.path().c_str());
     return 1;
@@ -59,7 +53,7 @@ int main(int argc, char** argv) {
 
   void* board = boardsim_create_board();
   std::int32_t error = 0;
-  velq::host::Instance instance = exports.Std_entry(board, &error, flags);
+  velq::host::Instance instance = exports.Std_entry(board, &error, commandLine.flags);
   if (instance == nullptr) {
     std::printf("error %d\n", error);
     boardsim_destroy_board(board);
@@ -68,10 +62,10 @@ int main(int argc, char** argv) {
 
   bool allSucceeded = true;
   velq::host::HostSession session(exports, &instance);
-  for (const std::string& command : commands) {
+  for (const velq::host::Command& command : commandLine.commands) {
     const velq::host::CommandResult result = session.run(command);
-    std::printf("%s\n", result.line.c_str());
-    allSucceeded = allSucceeded && result.succeeded;
+    const bool printed = print(result);
+    allSucceeded = allSucceeded && result.succeeded && printed;
   }
   exports.Fg_FreeGrabber(&instance);
   boardsim_destroy_board(board);

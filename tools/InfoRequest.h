@@ -1,0 +1,23 @@
+// One Info record as a host reads it: the text where the record is a text, the number written
+// to the value cell where the request writes one (a byte count for the binary records), and the
+// request's result otherwise.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tools/AppletLibrary.h"
+
+namespace velq::host {
+
+struct InfoAnswer {
+  std::optional<std::string> value;  // the record as text; empty on failure
+  std::int32_t error = 0;
+};
+
+// Asks Info for "CODE[@INDEX[.SUBINDEX]]"; a malformed request text answers -2070, a negative
+// result of Info that result.
+InfoAnswer readInfoRecord(const AppletExports& exports, const std::string& request);
+
+}  // namespace velq::host
