@@ -40,8 +40,8 @@ std::optional<RequestText> parseRequest(std::string_view text) {
   const std::string_view position = text.substr(at + 1);
   const auto dot = position.find('.');
   const auto index = parseWholeNumber<std::uint32_t>(position.substr(0, dot));
-  const auto subindex =
-      dot == std::string_view::npos ? std::optional<std::uint32_t>{0} : parseWholeNumber<std::uint32_t>(position.substr(dot + 1));
+  const auto subindex = dot == std::string_view::npos ? std::optional<std::uint32_t>{0}
+                                                       : parseWholeNumber<std::uint32_t>(position.substr(dot + 1));
   if (!index || !subindex) return std::nullopt;
   return RequestText{*code, *index, *subindex};
 }

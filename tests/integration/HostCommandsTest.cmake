@@ -34,33 +34,66 @@ function(expect_contains what text part)
   endif()
 endfunction()
 
-# Runs the commands and compares the whole standard output, one expected line per list element.
-function(expect_lines what expectedRc commands lines)
+# Runs one program with the commands of every case, "WORDS|LINE": the command's words separated by
+# blanks and the line it prints. The whole standard output must be these lines.
+function(expect_lines what expectedRc)
+  set(commands "")
+  set(expected "")
+  foreach(case IN LISTS ARGN)
+    string(FIND "${case}" "|" bar)
+    string(SUBSTRING "${case}" 0 ${bar} words)
+    math(EXPR lineAt "${bar} + 1")
+    string(SUBSTRING "${case}" ${lineAt} -1 line)
+    string(REPLACE " " ";" words "${words}")
+    list(APPEND commands ${words})
+    string(APPEND expected "${line}\n")
+  endforeach()
   run_host(run ${commands})
   string(REPLACE "\r\n" "\n" out "${run_out}")
-  string(REPLACE ";" "\n" expected "${lines}")
-  expect("${what}: output" "${out}" "${expected}\n")
+  expect("${what}: output" "${out}" "${expected}")
   expect("${what}: exit code" "${run_rc}" "${expectedRc}")
   set(last_err "${run_err}" PARENT_SCOPE)
 endfunction()
 
 # Run 1 changes values of three ports and saves them; run 2 loads the file into a fresh instance.
 expect_lines("save" 0
-  "set;FG_WIDTH@1=2048;set;FG_PROCESSING_GAIN@2=1.5;set;FG_TIMEOUT@3=777;save;run.dcf"
-  "ok;ok;ok;ok")
+  "set FG_WIDTH@1=2048|ok"
+  "set FG_PROCESSING_GAIN@2=1.5|ok"
+  "set FG_TIMEOUT@3=777|ok"
+  "save run.dcf|ok")
 expect_lines("load in a second run" 0
-  "load;run.dcf;get;FG_WIDTH@1;get;FG_PROCESSING_GAIN@2;get;FG_TIMEOUT@3;get;FG_WIDTH@0"
-  "ok;FG_WIDTH@1 = 2048;FG_PROCESSING_GAIN@2 = 1.5;FG_TIMEOUT@3 = 777;FG_WIDTH@0 = 1024")
+  "load run.dcf|ok"
+  "get FG_WIDTH@1|FG_WIDTH@1 = 2048"
+  "get FG_PROCESSING_GAIN@2|FG_PROCESSING_GAIN@2 = 1.5"
+  "get FG_TIMEOUT@3|FG_TIMEOUT@3 = 777"
+  "get FG_WIDTH@0|FG_WIDTH@0 = 1024")
 
+# Texts, results, a 32-bit value cell and the byte counts of the binary records (our own icon
+# and design image, so their files' sizes).
 file(SIZE "${ICON}" iconBytes)
 file(SIZE "${outputDir}/TetraPlaneMono8.hap" designBytes)
 expect_lines("info and describe" 0
-  "info;4176;info;1043;info;1044;info;1792;info;2304;info;4656@2;info;4704@3.0;info;1041;info;1042;describe;FG_TIMEOUT"
-  "info 4176 = TetraPlaneMono8;info 1043 = e9189a29-4e24-44e1-9258-7486ddc47727;info 1044 = ;info 1792 = 4;info 2304 = 0;info 4656@2 = 2;info 4704@3.0 = 2;info 1041 = ${iconBytes};info 1042 = ${designBytes};describe FG_TIMEOUT = Internal framegrabber image timeout. This is independend of the runtime timeout value.")
+  "info 4176|info 4176 = TetraPlaneMono8"
+  "info 1043|info 1043 = e9189a29-4e24-44e1-9258-7486ddc47727"
+  "info 1044|info 1044 = "
+  "info 1792|info 1792 = 4"
+  "info 2304|info 2304 = 0"
+  "info 4656@2|info 4656@2 = 2"
+  "info 4704@3.0|info 4704@3.0 = 2"
+  "info 1041|info 1041 = ${iconBytes}"
+  "info 1042|info 1042 = ${designBytes}"
+  "describe FG_TIMEOUT|describe FG_TIMEOUT = Internal framegrabber image timeout. This is independend of the runtime timeout value.")
 
 expect_lines("failing commands answer their codes and the others still run" 1
-  "info;4656@2.1;info;9999;info;4176@x;describe;NO_SUCH_PARAMETER;xml;4;load;missing.dcf;save;missing-folder/run.dcf;xml;0;missing-folder/port0.xml;count"
-  "error -2070;error -2130;error -2070;error -2070;error -2070;error -2076;error -5001;error -5001;93")
+  "info 4656@2.1|error -2070"
+  "info 9999|error -2130"
+  "info 4176@x|error -2070"
+  "describe NO_SUCH_PARAMETER|error -2070"
+  "xml 4|error -2070"
+  "load missing.dcf|error -2076"
+  "save missing-folder/run.dcf|error -5001"
+  "xml 0 missing-folder/port0.xml|error -5001"
+  "count|93")
 expect_contains("unwritable xml file" "${last_err}" "cannot write missing-folder/port0.xml")
 
 # The same port's document to a file and to standard output, where nothing else is printed for
@@ -68,11 +101,12 @@ expect_contains("unwritable xml file" "${last_err}" "cannot write missing-folder
 run_host(xml xml 1 port1.xml xml 1 count)
 file(READ "${WORK_DIR}/port1.xml" document)
 if(NOT xml_out STREQUAL "ok\n${document}93\n" AND NOT xml_out STREQUAL "ok\r\n${document}93\r\n")
-  message(SEND_ERROR "xml: standard output is not the file's document between the lines ok and 93:\n${xml_out}")
+  message(SEND_ERROR "xml: standard output is not the document between the lines ok and 93:\n${xml_out}")
 endif()
 expect("xml: exit code" "${xml_rc}" 0)
-string(FIND "${document}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"TetraPlaneMono8\"\n" head)
-expect("xml: document starts with the declaration and the root element" "${head}" 0)
+set(documentHead "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"TetraPlaneMono8\"\n")
+string(FIND "${document}" "${documentHead}" headAt)
+expect("xml: document starts with the declaration and the root element" "${headAt}" 0)
 string(LENGTH "${document}" documentLength)
 set(rootEnd "</RegisterDescription>\n")
 string(LENGTH "${rootEnd}" rootEndLength)
@@ -80,16 +114,19 @@ math(EXPR tailAt "${documentLength} - ${rootEndLength}")
 string(SUBSTRING "${document}" ${tailAt} -1 tail)
 expect("xml: document ends with the root element's end" "${tail}" "${rootEnd}")
 if(XMLLINT)
-  execute_process(COMMAND "${XMLLINT}" --noout "${WORK_DIR}/port1.xml" RESULT_VARIABLE lintRc ERROR_VARIABLE lintErr)
+  execute_process(COMMAND "${XMLLINT}" --noout "${WORK_DIR}/port1.xml"
+    RESULT_VARIABLE lintRc ERROR_VARIABLE lintErr)
   expect("xml: xmllint ${lintErr}" "${lintRc}" 0)
 endif()
 
-# Bad usage runs nothing: no output, the usage on standard error, exit code 2.
-foreach(case IN ITEMS "count;frobnicate|unknown command: frobnicate" "count;xml|xml needs DMA [FILE]"
-                      "info|info needs CODE" "count;--env|--env needs a value")
+# Bad usage runs nothing: no output, the usage on standard error, exit code 2. Cases as
+# "WORDS|PROBLEM".
+foreach(case IN ITEMS "count frobnicate|unknown command: frobnicate" "count xml|xml needs DMA [FILE]"
+                      "info|info needs CODE" "count --env|--env needs a value")
   string(REPLACE "|" ";" case "${case}")
   list(POP_BACK case problem)
-  run_host(usage ${case})
+  string(REPLACE " " ";" words "${case}")
+  run_host(usage ${words})
   expect("usage ${case}: output" "${usage_out}" "")
   expect("usage ${case}: exit code" "${usage_rc}" 2)
   expect_contains("usage ${case}" "${usage_err}" "${problem}")
