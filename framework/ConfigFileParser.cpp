@@ -22,8 +22,10 @@ constexpr std::string_view fileTypeMark = ".dcf";
 constexpr std::string_view header = "[Kamerasektion]\n\nConfigFileVersion=2.0;\n";
 constexpr std::string_view headerSection = "[Kamerasektion]\n";
 constexpr std::string_view notFoundValue = "Error";
-// A new file is written under the target's name followed by this, the X made unique.
-constexpr std::string_view saveFileSuffix = ".XXXXXX";
+// A new file is written in the folder of the file it replaces under this name, the X made
+// unique; short, so that a target name at the system's length limit still saves.
+constexpr std::string_view saveFileName = ".dcf-XXXXXX.tmp";
+constexpr std::size_t saveFileSuffixLength = 4;  // ".tmp"
 constexpr int doublePrecision = 12;
 // What the C library counts as white space in the "C" locale.
 constexpr std::string_view cSpace = " \t\n\v\f\r";
@@ -114,16 +116,28 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     if (log_ != nullptr) log_->error("Config File is Invalid");
     return false;
   }
-  std::string path = std::string(fileName).append(saveFileSuffix);
-  const int descriptor = makeTempFile(path.data(), 0);
-  // Reopened as a text stream, so that every line ends in the platform's line end.
-  if (descriptor >= 0 && os::closeFile(descriptor)) file_ = std::fopen(path.c_str(), "w");
-  if (file_ == nullptr) {
-    if (descriptor >= 0) os::deleteFile(path.c_str());
+  if (!beginSaveFile(fileName)) {
     if (log_ != nullptr) log_->error("Config File: fopen failed");
     return false;
   }
-  saveTarget_ = fileName;
+  return true;
+}
+
+// The new file is made beside the file it replaces, so that putting it in place is one rename,
+// and it is given what opening that file for writing would have kept of it.
+bool Fg_ConfigFileParser::beginSaveFile(const char* fileName) {
+  std::optional<std::string> target = os::writeTarget(fileName);
+  if (!target) return false;
+  std::string path = target->substr(0, os::folderPartLength(*target)).append(saveFileName);
+  const int descriptor = makeTempFile(path.data(), saveFileSuffixLength, os::NewFileAccess::Usual);
+  if (descriptor < 0) return false;
+  if (os::adoptAttributes(descriptor, target->c_str())) file_ = os::openTextStream(descriptor);
+  if (file_ == nullptr) {
+    os::closeFile(descriptor);
+    os::deleteFile(path.c_str());
+    return false;
+  }
+  saveTarget_ = std::move(*target);
   savePath_ = std::move(path);
   writeFailed_ = false;
   return true;

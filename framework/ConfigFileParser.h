@@ -40,8 +40,11 @@ public:
   static bool checkFileExist(const char* fileName);
 
   // Begins a new file for fileName. It is written beside it under a name of its own, so that a
-  // save that fails leaves a file of that name as it was; commitSaveFile puts it in place. False
-  // when checkFileType rejects the name or the new file cannot be created.
+  // save that fails leaves a file of that name as it was; commitSaveFile puts it in place. Apart
+  // from that the save does what opening fileName for writing would: a symbolic link keeps
+  // pointing where it did and the file it names is replaced, an existing file keeps its
+  // permissions and owner, a new one gets those of any new file. False when checkFileType rejects
+  // the name, the process may not write the existing file, or the new file cannot be created.
   bool setSaveFile(const char* fileName);
   // Closes the file begun by setSaveFile and, when every write to it succeeded, puts it in place
   // of the named file. False (and the new file removed) otherwise.
@@ -93,6 +96,7 @@ public:
   static std::int32_t getDoubleValue(std::string_view text, double& value);
 
 private:
+  bool beginSaveFile(const char* fileName);
   void writeLine(std::string_view line);
   template <typename Number>
   std::int32_t parseNumberKey(std::string_view section, std::string_view key, Number& value);
@@ -101,8 +105,8 @@ private:
 
   std::FILE* file_ = nullptr;
   LogFile* log_ = nullptr;
-  // While a save file is open: the name it is to take, the name it is written under, and whether
-  // a write to it failed.
+  // While a save file is open: the file it is to replace, the name it is written under, and
+  // whether a write to it failed.
   std::string saveTarget_;
   std::string savePath_;
   bool writeFailed_ = false;

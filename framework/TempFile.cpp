@@ -37,7 +37,7 @@ void writeName(char* placeholderStart, std::uint64_t value) {
 
 }  // namespace
 
-int makeTempFile(char* pathTemplate, std::size_t suffixLength) {
+int makeTempFile(char* pathTemplate, std::size_t suffixLength, os::NewFileAccess access) {
   if (pathTemplate == nullptr) {
     return -1;
   }
@@ -55,9 +55,13 @@ int makeTempFile(char* pathTemplate, std::size_t suffixLength) {
   std::uint64_t value = nameCounter.fetch_add(tick) + tick;
   for (int attempt = 0; attempt < maximumAttempts; ++attempt) {
     writeName(placeholderStart, value);
-    const int descriptor = os::createFileExclusive(pathTemplate);
-    if (descriptor >= 0) {
-      return descriptor;
+    const os::CreatedFile created = os::createFileExclusive(pathTemplate, access);
+    if (created.descriptor >= 0) {
+      return created.descriptor;
+    }
+    // Any other failure, a missing folder say, would meet every other name as well.
+    if (!created.nameTaken) {
+      break;
     }
     value = nameCounter.fetch_add(attemptStep) + attemptStep;
   }

@@ -4,14 +4,18 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/Files.h"
+
 namespace velq {
 
 // The six characters before the last suffixLength characters of pathTemplate must be "XXXXXX";
 // they are replaced by letters and digits until a file of that name can be created exclusively,
-// for reading and writing by its owner. Answers the open descriptor. A template that is null,
-// too short or lacks the six X answers -1 and stays as it was; when no name can be created after
-// 32767 attempts the answer is -1 and the template's first character is set to zero.
-int makeTempFile(char* pathTemplate, std::size_t suffixLength);
+// for reading and writing, by its owner alone unless access says otherwise. Answers the open
+// descriptor. A template that is null, too short or lacks the six X answers -1 and stays as it
+// was. Another name is tried only while the name tried exists, up to 32767 attempts; when no file
+// is created the answer is -1 and the template's first character is set to zero.
+int makeTempFile(char* pathTemplate, std::size_t suffixLength,
+                 os::NewFileAccess access = os::NewFileAccess::OwnerOnly);
 
 // Creates an empty, closed "coef-XXXXXX.tiff" (the X replaced) in the user's temporary folder and
 // answers its path, or null when the folder's path has 243 characters or more or no file could

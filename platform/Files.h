@@ -1,9 +1,14 @@
 // What temporary and saved files need from the system: a millisecond tick count for fresh names,
-// the user's temporary folder, and exclusive creation, closing, deletion and replacement of files.
+// the user's temporary folder, exclusive creation, closing, deletion and replacement of files, and
+// what a replacement must keep of the file it replaces.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velq::os {
 
@@ -14,9 +19,26 @@ std::uint32_t tickCountMilliseconds();
 // the system cannot tell.
 std::string temporaryDirectory();
 
-// Creates a file that does not exist yet, open for reading and writing, readable and writable
-// by its owner. The open descriptor, or -1 when the file exists or cannot be created.
-int createFileExclusive(const char* path);
+// Who may use a file that createFileExclusive makes.
+enum class NewFileAccess {
+  // Reading and writing by its owner alone.
+  OwnerOnly,
+  // What opening a missing file for writing gives it: 0666 less the umask on POSIX systems.
+  Usual,
+};
+
+// An exclusive creation: the open descriptor, or -1 and whether a file of that name was there.
+struct CreatedFile {
+  int descriptor = -1;
+  bool nameTaken = false;
+};
+
+// Creates a file that does not exist yet, open for reading and writing.
+CreatedFile createFileExclusive(const char* path, NewFileAccess access);
+
+// A stream that writes text through the descriptor, with the system's line ends, and owns it from
+// then on; null when that fails, and the descriptor then stays open.
+std::FILE* openTextStream(int descriptor);
 
 // False when the descriptor was not open (or is negative).
 bool closeFile(int descriptor);
@@ -24,8 +46,25 @@ bool closeFile(int descriptor);
 // Removes a file (not a folder); false when there was none or the system refuses.
 bool deleteFile(const char* path);
 
-// Moves a file to the target name in one step, replacing a file of that name; false when the
-// system refuses, and then both files stay as they were.
+// The file that opening path for writing would write: the final target when path names a
+// symbolic link, else path itself, existing or not. Nothing when opening it for writing is sure
+// to be refused for the file's sake: an existing file that the process may not write, or links
+// that loop (on Windows also a link whose target cannot be opened). A missing folder is left to
+// the creation of the file.
+std::optional<std::string> writeTarget(const char* path);
+
+// The length of the folder part of a path, up to and with its last separator; 0 without one.
+std::size_t folderPartLength(std::string_view path);
+
+// Gives a new file, open on descriptor, the permissions, owner and group of the existing file it
+// is to replace, as far as the process may (a file changes owner only for a privileged process);
+// nothing when there is none. False when the permissions cannot be set. Windows does this when
+// the file is replaced, so it does nothing here.
+bool adoptAttributes(int descriptor, const char* replaced);
+
+// Moves a file to the target name in one step, replacing a file of that name (which on Windows
+// passes its attributes and access control on to the new one); false when the system refuses,
+// and then both files stay as they were.
 bool replaceFile(const char* source, const char* target);
 
 }  // namespace velq::os

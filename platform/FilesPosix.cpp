@@ -1,16 +1,46 @@
-// File support on POSIX systems: CLOCK_MONOTONIC, TMPDIR, descriptor-level I/O and rename.
+// File support on POSIX systems: CLOCK_MONOTONIC, TMPDIR, descriptor-level I/O, symbolic links,
+// permissions and rename.
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "platform/Environment.h"
 
 namespace velq::os {
+namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int linkLimit = 40;
+constexpr mode_t permissionBits = 07777;
+constexpr mode_t everyoneReadWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
+// The path a symbolic link names; a relative one counts from the link's folder.
+std::optional<std::string> linkTarget(const std::string& link) {
+  std::vector<char> text(PATH_MAX);
+  const ssize_t length = readlink(link.c_str(), text.data(), text.size());
+  if (length < 0 || static_cast<std::size_t>(length) >= text.size()) return std::nullopt;
+  const std::string_view target(text.data(), static_cast<std::size_t>(length));
+  if (target.starts_with('/')) return std::string(target);
+  return link.substr(0, folderPartLength(link)).append(target);
+}
+
+// Only a privileged process may give a file away; for any other the new file stays its own, as a
+// file it had written anew would be.
+void adoptOwner(int descriptor, const struct stat& replaced) {
+  struct stat created {};
+  if (fstat(descriptor, &created) == 0 && (created.st_uid != replaced.st_uid || created.st_gid != replaced.st_gid))
+    static_cast<void>(fchown(descriptor, replaced.st_uid, replaced.st_gid) == 0);
+}
+
+}  // namespace
 
 std::uint32_t tickCountMilliseconds() {
   timespec now{};
@@ -32,11 +62,18 @@ std::string temporaryDirectory() {
   return directory;
 }
 
-int createFileExclusive(const char* path) {
+CreatedFile createFileExclusive(const char* path, NewFileAccess access) {
   if (path == nullptr) {
-    return -1;
+    return {};
   }
-  return open(path, O_CREAT | O_EXCL | O_RDWR, S_IRUSR | S_IWUSR);
+  // The umask takes its part of the mode, as it does for any file a program creates.
+  const mode_t mode = access == NewFileAccess::OwnerOnly ? S_IRUSR | S_IWUSR : everyoneReadWrite;
+  const int descriptor = open(path, O_CREAT | O_EXCL | O_RDWR, mode);
+  return {descriptor, descriptor < 0 && errno == EEXIST};
+}
+
+std::FILE* openTextStream(int descriptor) {
+  return descriptor < 0 ? nullptr : fdopen(descriptor, "w");
 }
 
 bool closeFile(int descriptor) {
@@ -45,6 +82,48 @@ bool closeFile(int descriptor) {
 
 bool deleteFile(const char* path) {
   return path != nullptr && unlink(path) == 0;
+}
+
+std::optional<std::string> writeTarget(const char* path) {
+  if (path == nullptr) {
+    return std::nullopt;
+  }
+  std::string target = path;
+  for (int link = 0; link <= linkLimit; ++link) {
+    struct stat status {};
+    if (lstat(target.c_str(), &status) != 0) {
+      // Missing: opening for writing creates it. Any other failure would meet opening as well.
+      return errno == ENOENT ? std::optional(target) : std::nullopt;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+      // The effective user decides, as it does when the file is opened.
+      return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 ? std::optional(target) : std::nullopt;
+    }
+    std::optional<std::string> next = linkTarget(target);
+    if (!next) {
+      return std::nullopt;
+    }
+    target = std::move(*next);
+  }
+  return std::nullopt;
+}
+
+std::size_t folderPartLength(std::string_view path) {
+  const std::size_t separator = path.rfind('/');
+  return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+bool adoptAttributes(int descriptor, const char* replaced) {
+  if (descriptor < 0 || replaced == nullptr) {
+    return false;
+  }
+  struct stat status {};
+  if (stat(replaced, &status) != 0) {
+    return errno == ENOENT;
+  }
+  // A change of owner clears the set-user and set-group bits, so the permissions come after it.
+  adoptOwner(descriptor, status);
+  return fchmod(descriptor, status.st_mode & permissionBits) == 0;
 }
 
 bool replaceFile(const char* source, const char* target) {

@@ -1,4 +1,5 @@
-// File support on Windows: GetTickCount, GetTempPathA, the C runtime's descriptors and MoveFileExA.
+// File support on Windows: GetTickCount, GetTempPathA, the C runtime's descriptors, final paths
+// and ReplaceFileA.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -6,7 +7,50 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <utility>
+
 namespace velq::os {
+namespace {
+
+constexpr DWORD shareEverything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr std::string_view longFormPrefix = "\\\\?\\";
+
+// The long form "\\?\C:\..." of a path on a drive, in the usual form where that is short enough.
+std::string usualForm(std::string path) {
+  const std::size_t drive = longFormPrefix.size();
+  const bool onDrive = path.starts_with(longFormPrefix) && path.size() > drive + 1 && path[drive + 1] == ':';
+  if (onDrive && path.size() - drive < MAX_PATH) {
+    path.erase(0, drive);
+  }
+  return path;
+}
+
+// The path of an open file after every link. The long form, which the file functions take
+// whatever its length, stays where the path needs it.
+std::optional<std::string> finalPath(HANDLE file) {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetFinalPathNameByHandleA(file, path.data(), static_cast<DWORD>(path.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) {
+      return std::nullopt;
+    }
+    // Too small: the answer is the size needed, terminator included.
+    const bool fits = length < path.size();
+    path.resize(length);
+    if (fits) {
+      return usualForm(std::move(path));
+    }
+  }
+}
+
+bool isFolder(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
 
 std::uint32_t tickCountMilliseconds() {
   return GetTickCount();
@@ -31,12 +75,21 @@ std::string temporaryDirectory() {
   }
 }
 
-int createFileExclusive(const char* path) {
+CreatedFile createFileExclusive(const char* path, NewFileAccess) {
   // The C runtime treats a null path as an invalid parameter, which may end the process.
   if (path == nullptr) {
-    return -1;
+    return {};
   }
-  return _open(path, _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE);
+  // Windows has no umask: either way the file takes the access control its folder passes on.
+  const int descriptor = _open(path, _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE);
+  return {descriptor, descriptor < 0 && errno == EEXIST};
+}
+
+std::FILE* openTextStream(int descriptor) {
+  if (descriptor < 0 || _setmode(descriptor, _O_TEXT) == -1) {
+    return nullptr;
+  }
+  return _fdopen(descriptor, "w");
 }
 
 bool closeFile(int descriptor) {
@@ -47,9 +100,54 @@ bool deleteFile(const char* path) {
   return path != nullptr && DeleteFileA(path) != 0;
 }
 
+std::optional<std::string> writeTarget(const char* path) {
+  if (path == nullptr) {
+    return std::nullopt;
+  }
+  // Opened as for writing it: through every link, refused where access control or another
+  // program's open forbids writing.
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, shareEverything, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    // Missing, and no link of that name either: opening for writing creates it.
+    const bool missing = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) &&
+                         GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES;
+    return missing ? std::optional<std::string>(path) : std::nullopt;
+  }
+  // The attribute binds also where the system would let this process open the file regardless.
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool readOnly = GetFileInformationByHandle(file, &information) == 0 ||
+                        (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+  std::optional<std::string> target = readOnly ? std::nullopt : finalPath(file);
+  CloseHandle(file);
+  return target;
+}
+
+std::size_t folderPartLength(std::string_view path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  if (separator != std::string_view::npos) {
+    return separator + 1;
+  }
+  // "C:name" names a file in the current folder of drive C.
+  return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
+bool adoptAttributes(int descriptor, const char* replaced) {
+  return descriptor >= 0 && replaced != nullptr;
+}
+
 bool replaceFile(const char* source, const char* target) {
-  // The C runtime's rename refuses an existing target.
-  return source != nullptr && target != nullptr &&
+  // A folder is never replaced by a file.
+  if (source == nullptr || target == nullptr || isFolder(target)) {
+    return false;
+  }
+  if (ReplaceFileA(target, source, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0) {
+    return true;
+  }
+  // No file to replace yet; or the old one is gone already and the new one still has its own name.
+  const DWORD error = GetLastError();
+  return (error == ERROR_FILE_NOT_FOUND || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) &&
          MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING) != 0;
 }
 

@@ -21,6 +21,7 @@
 #include "framework/FgGxWrapper.h"
 #include "framework/Log.h"
 #include "platform/Files.h"
+#include "tests/support/UnprivilegedScope.h"
 
 namespace velq {
 namespace {
@@ -34,17 +35,20 @@ constexpr std::int32_t loadFailed = -5000;
 constexpr std::int32_t accessFailed = -5001;
 
 // Every test works in a folder of its own.
-class ConfigFolder : public testing::Test {
+class ConfigFolder : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(testName.begin(), testName.end(), '/', '_');
-    folder = fs::path(testing::TempDir()) /
+    folder = fs::path(::testing::TempDir()) /
              ("velq_config_file_test_" + testName + "_" + std::to_string(os::tickCountMilliseconds()));
     ASSERT_TRUE(fs::create_directory(folder));
   }
   void TearDown() override {
     std::error_code ignored;
+    // Windows deletes no read-only file.
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+      fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
     fs::remove_all(folder, ignored);
   }
 
@@ -77,14 +81,14 @@ struct NameCase {
   bool accepted;
 };
 
-class ConfigFileType : public testing::TestWithParam<NameCase> {};
+class ConfigFileType : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ConfigFileType, AcceptsANameThatContainsDotDcfInLowerCase) {
   EXPECT_EQ(Fg_ConfigFileParser::checkFileType(GetParam().name), GetParam().accepted) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ConfigFileType,
-                         testing::Values(NameCase{"setup.dcf", true}, NameCase{"setup.dcf.bak", true},
+                         ::testing::Values(NameCase{"setup.dcf", true}, NameCase{"setup.dcf.bak", true},
                                          NameCase{".dcf", true}, NameCase{"setup.DCF", false},
                                          NameCase{"setup.dc", false}, NameCase{"setupdcf", false},
                                          NameCase{"", false}));
@@ -132,7 +136,7 @@ struct DoubleCase {
   const char* text;
 };
 
-class DoubleKeyLine : public ConfigFolder, public testing::WithParamInterface<DoubleCase> {};
+class DoubleKeyLine : public ConfigFolder, public ::testing::WithParamInterface<DoubleCase> {};
 
 TEST_P(DoubleKeyLine, HoldsAtMostTwelveSignificantDigitsInTheShortestForm) {
   {
@@ -145,7 +149,7 @@ TEST_P(DoubleKeyLine, HoldsAtMostTwelveSignificantDigitsInTheShortestForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DoubleKeyLine,
-                         testing::Values(DoubleCase{0.1, "0.1"}, DoubleCase{1.0 / 3.0, "0.333333333333"},
+                         ::testing::Values(DoubleCase{0.1, "0.1"}, DoubleCase{1.0 / 3.0, "0.333333333333"},
                                          DoubleCase{40.0, "40"}, DoubleCase{8.000000000000002, "8"},
                                          DoubleCase{-2.5, "-2.5"},
                                          DoubleCase{123456789012345.0, "1.23456789012e+14"}));
@@ -175,10 +179,10 @@ TEST_F(ConfigFolder, AnAbandonedSaveLeavesTheOldFileAndNothingElse) {
 }
 
 TEST_F(ConfigFolder, ACommitThatCannotTakeTheNamesPlaceFailsAndLeavesNothingBehind) {
-  fs::create_directory(folder / "setup.dcf");
   Fg_ConfigFileParser parser(nullptr, nullptr, false);
   ASSERT_TRUE(parser.setSaveFile(path("setup.dcf").c_str()));
   parser.writeConfigFileHeader();
+  fs::create_directory(folder / "setup.dcf");
   EXPECT_FALSE(parser.commitSaveFile());
   EXPECT_TRUE(fs::is_directory(folder / "setup.dcf"));
   EXPECT_EQ(entries(), std::vector<std::string>{"setup.dcf"});
@@ -189,7 +193,7 @@ struct RefusedSave {
   const char* logLine;
 };
 
-class RefusedSaveFile : public ConfigFolder, public testing::WithParamInterface<RefusedSave> {};
+class RefusedSaveFile : public ConfigFolder, public ::testing::WithParamInterface<RefusedSave> {};
 
 TEST_P(RefusedSaveFile, IsReportedToTheLogAndCannotBeCommitted) {
   const std::string logPath = path("parser.log");
@@ -205,7 +209,7 @@ TEST_P(RefusedSaveFile, IsReportedToTheLogAndCannotBeCommitted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RefusedSaveFile,
-                         testing::Values(RefusedSave{"setup.txt", "Config File is Invalid"},
+                         ::testing::Values(RefusedSave{"setup.txt", "Config File is Invalid"},
                                          RefusedSave{"missing/setup.dcf", "Config File: fopen failed"}));
 
 // ---- Reading ----
@@ -230,7 +234,7 @@ struct LineCase {
   const char* value;
 };
 
-class KeyFromLine : public ConfigReader, public testing::WithParamInterface<LineCase> {};
+class KeyFromLine : public ConfigReader, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(KeyFromLine, TakesTheSecondPartOfTheFirstLineContainingTheKey) {
   std::string value;
@@ -240,7 +244,7 @@ TEST_P(KeyFromLine, TakesTheSecondPartOfTheFirstLineContainingTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, KeyFromLine,
-    testing::Values(LineCase{"[Kamerasektion]\nTyp='TetraPlaneMono8';\n", "Typ", 0, "TetraPlaneMono8"},
+    ::testing::Values(LineCase{"[Kamerasektion]\nTyp='TetraPlaneMono8';\n", "Typ", 0, "TetraPlaneMono8"},
                     LineCase{"AktivePort=0;\n", "AktivePort", 0, "0;\n"},
                     // Anywhere in the line, and the first such line.
                     LineCase{"LoadTyp=5;\nTyp='TetraPlaneMono8';\n", "Typ", 0, "5;\n"},
@@ -255,7 +259,7 @@ struct KeyCase {
   const char* value;
 };
 
-class KeyInSection : public ConfigReader, public testing::WithParamInterface<KeyCase> {};
+class KeyInSection : public ConfigReader, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyInSection, IsTheFirstLineAfterTheSectionThatBeginsWithKeyAndEquals) {
   std::string value;
@@ -265,7 +269,7 @@ TEST_P(KeyInSection, IsTheFirstLineAfterTheSectionThatBeginsWithKeyAndEquals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, KeyInSection,
-    testing::Values(KeyCase{"[Port A]\nFG_WIDTH=1024;\n", "[Port A]", "FG_WIDTH", 0, "1024"},
+    ::testing::Values(KeyCase{"[Port A]\nFG_WIDTH=1024;\n", "[Port A]", "FG_WIDTH", 0, "1024"},
                     KeyCase{"[Port A]\nK='lut.txt';\n", "[Port A]", "K", 0, "lut.txt"},
                     KeyCase{"[Port A]\nK='';\n", "[Port A]", "K", 0, ""},
                     KeyCase{"[Port A]\nK=;\n", "[Port A]", "K", 0, ""},
@@ -379,7 +383,7 @@ struct IntegerCase {
   std::int32_t value;
 };
 
-class IntegerText : public testing::TestWithParam<IntegerCase> {};
+class IntegerText : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerText, ConvertsAsAtoiInTheCLocale) {
   std::int32_t value = 42;
@@ -388,7 +392,7 @@ TEST_P(IntegerText, ConvertsAsAtoiInTheCLocale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IntegerText,
-                         testing::Values(IntegerCase{"1024", 1024}, IntegerCase{" \t-5;", -5},
+                         ::testing::Values(IntegerCase{"1024", 1024}, IntegerCase{" \t-5;", -5},
                                          IntegerCase{"+7", 7}, IntegerCase{"12abc", 12}, IntegerCase{"abc", 0},
                                          IntegerCase{"", 0}, IntegerCase{"+-5", 0}, IntegerCase{"- 5", 0},
                                          IntegerCase{"2147483647", 2147483647},
@@ -402,7 +406,7 @@ struct WideCase {
   std::uint64_t value;
 };
 
-class WideIntegerText : public testing::TestWithParam<WideCase> {};
+class WideIntegerText : public ::testing::TestWithParam<WideCase> {};
 
 TEST_P(WideIntegerText, ConvertsAsUnsignedScanningAndLeavesTheValueWithoutANumber) {
   std::uint64_t value = 42;
@@ -411,7 +415,7 @@ TEST_P(WideIntegerText, ConvertsAsUnsignedScanningAndLeavesTheValueWithoutANumbe
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WideIntegerText,
-                         testing::Values(WideCase{"18446744073709551615", 18446744073709551615U},
+                         ::testing::Values(WideCase{"18446744073709551615", 18446744073709551615U},
                                          WideCase{" 12;", 12}, WideCase{"-1", 18446744073709551615U},
                                          WideCase{"99999999999999999999", 18446744073709551615U},
                                          WideCase{"abc", 42}, WideCase{"", 42}));
@@ -421,7 +425,7 @@ struct DoubleText {
   double value;
 };
 
-class FloatingText : public testing::TestWithParam<DoubleText> {};
+class FloatingText : public ::testing::TestWithParam<DoubleText> {};
 
 TEST_P(FloatingText, ConvertsAsAtofInTheCLocale) {
   double value = 42.0;
@@ -432,7 +436,7 @@ TEST_P(FloatingText, ConvertsAsAtofInTheCLocale) {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Texts, FloatingText,
-                         testing::Values(DoubleText{"0.1", 0.1}, DoubleText{" -2.5;", -2.5},
+                         ::testing::Values(DoubleText{"0.1", 0.1}, DoubleText{" -2.5;", -2.5},
                                          DoubleText{"+3.5", 3.5}, DoubleText{"1e-3", 0.001},
                                          DoubleText{"40", 40.0}, DoubleText{"1,5", 1.0}, DoubleText{"abc", 0.0},
                                          DoubleText{"", 0.0}, DoubleText{"--1", 0.0}, DoubleText{"inf", infinity},
@@ -450,9 +454,9 @@ TEST(FloatingTextNaN, ReadsAsNaN) {
 // An applet object with nothing but its identity; its port sections are what the test makes them.
 class HeaderOnlyApplet final : public FgGxWrapper {
 public:
-  bool loadParameterValues(Fg_ConfigFileParser&) override {
+  bool loadParameterValues(Fg_ConfigFileParser& parser) override {
     ++loadCalls;
-    return valuesLoad;
+    return loadValues(parser);
   }
   void saveParameterValues(Fg_ConfigFileParser& parser) override { saveValues(parser); }
   std::int32_t processChannelToDma(std::int32_t) override { return 0; }
@@ -472,7 +476,7 @@ public:
   std::int32_t getLoadAppletId() override { return 0; }
 
   std::function<void(Fg_ConfigFileParser&)> saveValues = [](Fg_ConfigFileParser&) {};
-  bool valuesLoad = true;
+  std::function<bool(Fg_ConfigFileParser&)> loadValues = [](Fg_ConfigFileParser&) { return true; };
   int loadCalls = 0;
 };
 
@@ -508,11 +512,68 @@ TEST_F(ConfigHeader, ASaveThatEndsInAnExceptionLeavesTheOldFile) {
   EXPECT_EQ(entries(), std::vector<std::string>{"setup.dcf"});
 }
 
+TEST_F(ConfigHeader, ASavedFileThatIsNewGetsWhatOpeningANewFileForWritingGives) {
+  ASSERT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), 0);
+  std::ofstream{path("reference")}.close();
+  EXPECT_EQ(fs::status(path("setup.dcf")).permissions(), fs::status(path("reference")).permissions());
+}
+
+TEST_F(ConfigHeader, ASavedFileThatExistedKeepsItsPermissions) {
+  write("setup.dcf", "old\n");
+  fs::permissions(path("setup.dcf"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                  fs::perm_options::replace);
+  const fs::perms before = fs::status(path("setup.dcf")).permissions();
+  ASSERT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), 0);
+  EXPECT_EQ(fs::status(path("setup.dcf")).permissions(), before);
+  EXPECT_EQ(textOf("setup.dcf"), savedHeader);
+}
+
+TEST_F(ConfigHeader, ASaveToAFileTheProcessMayNotWriteIsRefusedAndLeavesIt) {
+  write("setup.dcf", "old\n");
+  fs::permissions(path("setup.dcf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+  // Open to everyone, so that only the file itself can refuse the save.
+  fs::permissions(folder, fs::perms::all, fs::perm_options::replace);
+  {
+    const velq::testing::UnprivilegedScope unprivileged;
+    ASSERT_TRUE(unprivileged.active()) << "the process cannot give up its rights";
+    EXPECT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), accessFailed);
+    EXPECT_EQ(applet.getLastError(), accessFailed);
+  }
+  EXPECT_EQ(textOf("setup.dcf"), "old\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"setup.dcf"});
+}
+
+TEST_F(ConfigHeader, ASaveThroughASymbolicLinkReplacesTheFileItNamesAndKeepsTheLink) {
+  write("real.dcf", "old\n");
+  std::error_code error;
+  fs::create_symlink("real.dcf", folder / "setup.dcf", error);
+  if (error) GTEST_SKIP() << "this system lets the program make no symbolic links";
+  ASSERT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), 0);
+  EXPECT_TRUE(fs::is_symlink(folder / "setup.dcf"));
+  EXPECT_EQ(fs::read_symlink(folder / "setup.dcf"), fs::path("real.dcf"));
+  EXPECT_EQ(textOf("real.dcf"), savedHeader);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"real.dcf", "setup.dcf"}));
+}
+
+TEST_F(ConfigHeader, ASaveToANameAtTheLengthLimitOfFileNamesSucceeds) {
+  // A file name has at most 255 characters; on Windows the whole path at most 259.
+  constexpr std::size_t nameLimit = 255;
+  constexpr std::size_t windowsPathLimit = 259;
+  const std::size_t folderLength = path("").size();
+  const bool windows = fs::path::preferred_separator == '\\';
+  const std::size_t length = windows ? std::min(nameLimit, windowsPathLimit - folderLength) : nameLimit;
+  const std::string name = std::string(length - 4, 's') + ".dcf";
+  ASSERT_EQ(applet.saveConfig(nullptr, path(name).c_str()), 0);
+  EXPECT_EQ(textOf(name), savedHeader);
+  EXPECT_EQ(entries(), std::vector<std::string>{name});
+}
+
 TEST_F(ConfigHeader, LoadOfASavedFileAnswersWhatLoadingTheValuesAnswers) {
   ASSERT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), 0);
   EXPECT_EQ(applet.loadConfig(nullptr, path("setup.dcf").c_str()), 0);
   EXPECT_EQ(applet.getLastError(), 0);
-  applet.valuesLoad = false;
+  applet.loadValues = [](Fg_ConfigFileParser&) { return false; };
   EXPECT_EQ(applet.loadConfig(nullptr, path("setup.dcf").c_str()), loadFailed);
   EXPECT_EQ(applet.getLastError(), loadFailed);
   EXPECT_EQ(applet.loadCalls, 2);
@@ -534,7 +595,7 @@ struct HeaderCase {
   std::int32_t result;
 };
 
-class LoadedHeader : public ConfigHeader, public testing::WithParamInterface<HeaderCase> {};
+class LoadedHeader : public ConfigHeader, public ::testing::WithParamInterface<HeaderCase> {};
 
 TEST_P(LoadedHeader, IsCheckedBeforeAnyValueIsRead) {
   write("setup.dcf", GetParam().file);
@@ -545,7 +606,7 @@ TEST_P(LoadedHeader, IsCheckedBeforeAnyValueIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, LoadedHeader,
-    testing::Values(
+    ::testing::Values(
         HeaderCase{"OtherMaker", "[Kamerasektion]\nHersteller='Other';\nTyp='TetraPlaneMono8';\nAktivePort=3;\n", 0},
         HeaderCase{"NoMaker", "[Kamerasektion]\nTyp='TetraPlaneMono8';\nAktivePort=0;\n", loadFailed},
         HeaderCase{"NoTyp", "[Kamerasektion]\nHersteller='Velquist GmbH';\nAktivePort=0;\n", loadFailed},
@@ -567,7 +628,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"AktivePortBeforeTheHeaderLine",
                    "AktivePort=0;\n[Kamerasektion]\nHersteller='Velquist GmbH';\nTyp='TetraPlaneMono8';\n",
                    loadFailed}),
-    [](const testing::TestParamInfo<HeaderCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<HeaderCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace velq

@@ -1,5 +1,5 @@
-// The tick count, the temporary folder and exclusive creation, closing, deletion and replacement
-// of files.
+// The tick count, the temporary folder, exclusive creation, text streams on descriptors, closing,
+// deletion and replacement of files, and what a replacement keeps of the file it replaces.
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +14,24 @@
 #include "platform/Clock.h"
 #include "platform/Environment.h"
 #include "tests/support/TemporaryFolderVariables.h"
+#include "tests/support/UnprivilegedScope.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using velq::os::adoptAttributes;
 using velq::os::closeFile;
 using velq::os::createFileExclusive;
 using velq::os::deleteFile;
 using velq::os::environmentValue;
+using velq::os::folderPartLength;
+using velq::os::NewFileAccess;
+using velq::os::openTextStream;
 using velq::os::replaceFile;
 using velq::os::setEnvironmentValue;
 using velq::os::temporaryDirectory;
 using velq::os::unsetEnvironmentValue;
+using velq::os::writeTarget;
 
 const char separator = static_cast<char>(fs::path::preferred_separator);
 
@@ -80,6 +86,20 @@ TEST_F(TemporaryDirectory, FallsBackToAnExistingFolderWhenUnsetOrEmpty) {
   expectUsableFolder(temporaryDirectory());
 }
 
+std::string contents(const std::string& path) {
+  std::ifstream file{path, std::ios::binary};
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What this system gives a file that a program creates by opening it for writing: 0666 less the
+// umask on POSIX systems.
+fs::perms usualPermissions(const std::string& reference) {
+  std::ofstream{reference}.close();
+  const fs::perms permissions = fs::status(reference).permissions();
+  fs::remove(reference);
+  return permissions;
+}
+
 class ExclusiveFile : public testing::Test {
 protected:
   void SetUp() override { fs::remove(path, ignored); }
@@ -90,7 +110,7 @@ protected:
 };
 
 TEST_F(ExclusiveFile, CreatesANewFileOpenForReadingAndWriting) {
-  const int descriptor = createFileExclusive(path.c_str());
+  const int descriptor = createFileExclusive(path.c_str(), NewFileAccess::OwnerOnly).descriptor;
   ASSERT_GE(descriptor, 0);
   // The stream takes the descriptor over; "r+" works only on a descriptor open both ways.
   std::FILE* stream = fdopen(descriptor, "r+b");
@@ -103,20 +123,22 @@ TEST_F(ExclusiveFile, CreatesANewFileOpenForReadingAndWriting) {
   EXPECT_EQ(std::fclose(stream), 0);
 }
 
-TEST_F(ExclusiveFile, RefusesAnExistingFileAndLeavesItUntouched) {
-  const int first = createFileExclusive(path.c_str());
+TEST_F(ExclusiveFile, RefusesAnExistingFileAsATakenNameAndLeavesItUntouched) {
+  const int first = createFileExclusive(path.c_str(), NewFileAccess::OwnerOnly).descriptor;
   ASSERT_GE(first, 0);
   std::FILE* stream = fdopen(first, "r+b");
   ASSERT_NE(stream, nullptr);
   std::fputs("kept", stream);
   ASSERT_EQ(std::fclose(stream), 0);
 
-  EXPECT_EQ(createFileExclusive(path.c_str()), -1);
+  const velq::os::CreatedFile second = createFileExclusive(path.c_str(), NewFileAccess::Usual);
+  EXPECT_EQ(second.descriptor, -1);
+  EXPECT_TRUE(second.nameTaken);
   EXPECT_EQ(fs::file_size(path), 4U);
 }
 
 TEST_F(ExclusiveFile, GrantsTheOwnerReadingAndWritingOnly) {
-  const int descriptor = createFileExclusive(path.c_str());
+  const int descriptor = createFileExclusive(path.c_str(), NewFileAccess::OwnerOnly).descriptor;
   ASSERT_GE(descriptor, 0);
   EXPECT_TRUE(closeFile(descriptor));
   // What this system shows for a file set to owner read and write: exactly 0600 on POSIX
@@ -130,18 +152,40 @@ TEST_F(ExclusiveFile, GrantsTheOwnerReadingAndWritingOnly) {
   EXPECT_EQ(fs::status(path).permissions(), expected);
 }
 
-TEST_F(ExclusiveFile, FailsInAMissingFolder) {
+TEST_F(ExclusiveFile, GetsThePermissionsOfAnyNewFileWhenAskedTo) {
+  const int descriptor = createFileExclusive(path.c_str(), NewFileAccess::Usual).descriptor;
+  ASSERT_GE(descriptor, 0);
+  EXPECT_TRUE(closeFile(descriptor));
+  EXPECT_EQ(fs::status(path).permissions(), usualPermissions(path + ".reference"));
+}
+
+TEST_F(ExclusiveFile, FailsInAMissingFolderWithoutATakenName) {
   const std::string inMissingFolder = testing::TempDir() + "velq_no_such_folder/file.bin";
-  EXPECT_EQ(createFileExclusive(inMissingFolder.c_str()), -1);
+  const velq::os::CreatedFile created = createFileExclusive(inMissingFolder.c_str(), NewFileAccess::OwnerOnly);
+  EXPECT_EQ(created.descriptor, -1);
+  EXPECT_FALSE(created.nameTaken);
 }
 
 TEST_F(ExclusiveFile, DeletesTheFileOnceAndThenReportsItMissing) {
-  const int descriptor = createFileExclusive(path.c_str());
+  const int descriptor = createFileExclusive(path.c_str(), NewFileAccess::OwnerOnly).descriptor;
   ASSERT_GE(descriptor, 0);
   EXPECT_TRUE(closeFile(descriptor));
   EXPECT_TRUE(deleteFile(path.c_str()));
   EXPECT_FALSE(fs::exists(path));
   EXPECT_FALSE(deleteFile(path.c_str()));
+}
+
+TEST_F(ExclusiveFile, TakesATextStreamThatWritesTheSystemsLineEnds) {
+  const int descriptor = createFileExclusive(path.c_str(), NewFileAccess::OwnerOnly).descriptor;
+  ASSERT_GE(descriptor, 0);
+  std::FILE* stream = openTextStream(descriptor);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_GE(std::fputs("one\ntwo\n", stream), 0);
+  EXPECT_EQ(std::fclose(stream), 0);
+  const std::string reference = path + ".reference";
+  std::ofstream{reference} << "one\ntwo\n";
+  EXPECT_EQ(contents(path), contents(reference));
+  fs::remove(reference, ignored);
 }
 
 class ReplacedFile : public testing::Test {
@@ -153,10 +197,6 @@ protected:
   }
   static void write(const std::string& path, const std::string& text) {
     std::ofstream{path, std::ios::binary} << text;
-  }
-  static std::string contents(const std::string& path) {
-    std::ifstream file{path, std::ios::binary};
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
   const std::string source = testing::TempDir() + "velq_files_test_new.txt";
@@ -184,10 +224,106 @@ TEST_F(ReplacedFile, StaysAsItWasWhenTheSourceIsMissing) {
   EXPECT_EQ(contents(target), "old");
 }
 
+// The file a save replaces, in a folder of each test's own.
+class WriteTarget : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::path(testing::TempDir()) /
+             ("velq_files_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder, ignored);
+    ASSERT_TRUE(fs::create_directory(folder));
+  }
+  void TearDown() override {
+    // Windows deletes no read-only file.
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+      fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+    fs::remove_all(folder, ignored);
+  }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  void write(const std::string& name) const { std::ofstream{path(name)} << "old"; }
+  // False where the system lets this program make no symbolic link.
+  bool link(const std::string& linked, const std::string& name) {
+    std::error_code error;
+    fs::create_symlink(linked, folder / name, error);
+    return !error;
+  }
+  bool isFile(const std::optional<std::string>& target, const std::string& name) const {
+    return target && !fs::is_symlink(*target) && fs::equivalent(*target, path(name));
+  }
+
+  fs::path folder;
+  std::error_code ignored;
+};
+
+TEST_F(WriteTarget, OfAMissingFileIsItsName) {
+  EXPECT_EQ(writeTarget(path("new.dcf").c_str()), path("new.dcf"));
+  EXPECT_EQ(writeTarget(nullptr), std::nullopt);
+}
+
+TEST_F(WriteTarget, OfAFileTheProcessMayWriteIsThatFile) {
+  write("setup.dcf");
+  EXPECT_TRUE(isFile(writeTarget(path("setup.dcf").c_str()), "setup.dcf"));
+}
+
+TEST_F(WriteTarget, OfAFileTheProcessMayNotWriteIsNothing) {
+  write("setup.dcf");
+  fs::permissions(path("setup.dcf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+  const velq::testing::UnprivilegedScope unprivileged;
+  ASSERT_TRUE(unprivileged.active()) << "the process cannot give up its rights";
+  EXPECT_EQ(writeTarget(path("setup.dcf").c_str()), std::nullopt);
+}
+
+TEST_F(WriteTarget, OfASymbolicLinkIsTheFileAtTheEndOfItsChainAndRelativeLinksCountFromTheirFolder) {
+  write("real.dcf");
+  ASSERT_TRUE(fs::create_directory(folder / "links"));
+  if (!link("../real.dcf", "links/middle.dcf")) GTEST_SKIP() << "this system lets the program make no symbolic links";
+  ASSERT_TRUE(link("links/middle.dcf", "setup.dcf"));
+  ASSERT_TRUE(link(path("setup.dcf"), "absolute.dcf"));
+  EXPECT_TRUE(isFile(writeTarget(path("setup.dcf").c_str()), "real.dcf"));
+  EXPECT_TRUE(isFile(writeTarget(path("absolute.dcf").c_str()), "real.dcf"));
+}
+
+TEST_F(WriteTarget, AReplacementTakesThePermissionsOfTheFileItReplaces) {
+  write("setup.dcf");
+  fs::permissions(path("setup.dcf"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                  fs::perm_options::replace);
+  const int descriptor = createFileExclusive(path("new.tmp").c_str(), NewFileAccess::Usual).descriptor;
+  ASSERT_GE(descriptor, 0);
+  EXPECT_TRUE(adoptAttributes(descriptor, path("setup.dcf").c_str()));
+  EXPECT_TRUE(closeFile(descriptor));
+  EXPECT_EQ(fs::status(path("new.tmp")).permissions(), fs::status(path("setup.dcf")).permissions());
+}
+
+TEST_F(WriteTarget, WithNoFileToReplaceANewFileKeepsItsOwnPermissions) {
+  const int descriptor = createFileExclusive(path("new.tmp").c_str(), NewFileAccess::Usual).descriptor;
+  ASSERT_GE(descriptor, 0);
+  EXPECT_TRUE(adoptAttributes(descriptor, path("absent.dcf").c_str()));
+  EXPECT_TRUE(closeFile(descriptor));
+  EXPECT_EQ(fs::status(path("new.tmp")).permissions(), usualPermissions(path("reference")));
+}
+
+struct FolderPart {
+  std::string path;
+  std::size_t length;
+};
+
+TEST(FolderPartLength, ReachesUpToAndWithTheLastSeparator) {
+  const std::string native(1, separator);
+  for (const FolderPart& c : {FolderPart{"setup.dcf", 0}, FolderPart{"/setup.dcf", 1},
+                              FolderPart{"a/bc/setup.dcf", 5}, FolderPart{"a/", 2},
+                              FolderPart{"a" + native + "setup.dcf", 2}}) {
+    EXPECT_EQ(folderPartLength(c.path), c.length) << c.path;
+  }
+}
+
 TEST(Files, RefuseNullPathsAndNegativeDescriptors) {
-  EXPECT_EQ(createFileExclusive(nullptr), -1);
+  EXPECT_EQ(createFileExclusive(nullptr, NewFileAccess::OwnerOnly).descriptor, -1);
+  EXPECT_EQ(openTextStream(-1), nullptr);
   EXPECT_FALSE(closeFile(-1));
   EXPECT_FALSE(deleteFile(nullptr));
+  EXPECT_FALSE(adoptAttributes(-1, "velq_files_test_unused.txt"));
   EXPECT_FALSE(replaceFile(nullptr, "velq_files_test_unused.txt"));
   EXPECT_FALSE(replaceFile("velq_files_test_unused.txt", nullptr));
 }

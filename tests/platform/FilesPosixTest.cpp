@@ -1,0 +1,64 @@
+// What a save's replacement keeps on POSIX systems beyond the portable cases: the owner of the
+// file it replaces, and links that name a missing file or loop.
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using velq::os::adoptAttributes;
+using velq::os::writeTarget;
+
+constexpr uid_t nobodyUser = 65534;
+constexpr gid_t nobodyGroup = 65534;
+
+class PosixWriteTarget : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::path(testing::TempDir()) /
+             ("velq_files_posix_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder, ignored);
+    ASSERT_TRUE(fs::create_directory(folder));
+  }
+  void TearDown() override { fs::remove_all(folder, ignored); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  fs::path folder;
+  std::error_code ignored;
+};
+
+TEST_F(PosixWriteTarget, OfALinkToAMissingFileIsTheFileItNames) {
+  fs::create_symlink("absent.dcf", folder / "setup.dcf");
+  EXPECT_EQ(writeTarget(path("setup.dcf").c_str()), path("absent.dcf"));
+}
+
+TEST_F(PosixWriteTarget, OfLinksThatLoopIsNothing) {
+  fs::create_symlink("second.dcf", folder / "first.dcf");
+  fs::create_symlink("first.dcf", folder / "second.dcf");
+  EXPECT_EQ(writeTarget(path("first.dcf").c_str()), std::nullopt);
+}
+
+TEST_F(PosixWriteTarget, AReplacementTakesTheOwnerAndGroupOfTheFileItReplaces) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a privileged process may give a file to another user";
+  std::ofstream{path("setup.dcf")} << "old";
+  ASSERT_EQ(chown(path("setup.dcf").c_str(), nobodyUser, nobodyGroup), 0);
+  const int descriptor = velq::os::createFileExclusive(path("new.tmp").c_str(), velq::os::NewFileAccess::Usual).descriptor;
+  ASSERT_GE(descriptor, 0);
+  EXPECT_TRUE(adoptAttributes(descriptor, path("setup.dcf").c_str()));
+  struct stat status {};
+  ASSERT_EQ(fstat(descriptor, &status), 0);
+  EXPECT_EQ(status.st_uid, nobodyUser);
+  EXPECT_EQ(status.st_gid, nobodyGroup);
+  EXPECT_TRUE(velq::os::closeFile(descriptor));
+}
+
+}  // namespace
