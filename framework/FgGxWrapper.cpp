@@ -139,6 +139,29 @@ const char* FgGxWrapper::getEventName(std::uint64_t mask) {
   return nullptr;
 }
 
+namespace {
+
+// A value that cannot be had leaves the save incomplete, so the file is not put in place.
+bool saveValues(FgGxWrapper& applet, Fg_ConfigFileParser& parser) {
+  try {
+    applet.saveParameterValues(parser);
+    return true;
+  } catch (int) {
+    return false;
+  }
+}
+
+// A code thrown while the values are read or applied ends loading as a missing key does.
+bool loadValues(FgGxWrapper& applet, Fg_ConfigFileParser& parser) {
+  try {
+    return applet.loadParameterValues(parser);
+  } catch (int) {
+    return false;
+  }
+}
+
+}  // namespace
+
 // The header names the maker and the applet; the applet writes and reads the port sections.
 std::int32_t FgGxWrapper::saveConfig(void*, const char* fileName) {
   os::setProcessLocale(configFileLocale);
@@ -150,9 +173,9 @@ std::int32_t FgGxWrapper::saveConfig(void*, const char* fileName) {
   parser.writeConfigFile(ConfigHeaderKey::version, getVersionText());
   parser.writeConfigFileIntKey(ConfigHeaderKey::loadAppletId, getLoadAppletId());
   parser.writeConfigFileIntKey(ConfigHeaderKey::activePort, 0);
-  saveParameterValues(parser);
-  // Until here a file of that name is as it was.
-  return setLastError(parser.commitSaveFile() ? AppletError::Ok : AppletError::FileAccessFailed);
+  // Until the commit a file of that name is as it was; the parser discards a file not committed.
+  const bool saved = saveValues(*this, parser) && parser.commitSaveFile();
+  return setLastError(saved ? AppletError::Ok : AppletError::FileAccessFailed);
 }
 
 std::int32_t FgGxWrapper::loadConfig(void*, const char* fileName) {
@@ -168,7 +191,7 @@ std::int32_t FgGxWrapper::loadConfig(void*, const char* fileName) {
                       parser.parseKeyFromLine(ConfigHeaderKey::typeName, text) == AppletError::Ok &&
                       text == getTypeName() &&
                       parser.parseIntKeyFromHeader(ConfigHeaderKey::activePort, activePort) == AppletError::Ok &&
-                      loadParameterValues(parser);
+                      loadValues(*this, parser);
   return setLastError(loaded ? AppletError::Ok : AppletError::ConfigLoadFailed);
 }
 

@@ -21,6 +21,7 @@ public:
   FgGxWrapper& operator=(const FgGxWrapper&) = delete;
 
   // Virtual operations, in the order of the applet interface.
+  // Read and write the port sections; a code thrown by either fails the load or the save.
   virtual bool loadParameterValues(Fg_ConfigFileParser& parser) = 0;
   virtual void saveParameterValues(Fg_ConfigFileParser& parser) = 0;
   virtual std::int32_t processChannelToDma(std::int32_t channel) = 0;

@@ -151,16 +151,10 @@ static_assert(namesAreUnique());
 void writeValue(Fg_ConfigFileParser& parser, const CameraGet& get, const IntegerKey& key) {
   parser.writeConfigFileIntKey(key.name, static_cast<std::int32_t>(get.block.*key.field));
 }
-// A getter that throws leaves its line out, and the section goes on.
+// A getter's thrown code ends the save, which then keeps the previous file.
 void writeValue(Fg_ConfigFileParser& parser, const CameraGet& get, const DoubleKey& key) {
   double value = get.block.*key.field;
-  if (key.getter != nullptr) {
-    try {
-      key.getter(get, &value);
-    } catch (int) {
-      return;
-    }
-  }
+  if (key.getter != nullptr) key.getter(get, &value);
   parser.wrtiteConfigFileDoubleKey(key.name, value);
 }
 void writeValue(Fg_ConfigFileParser& parser, const CameraGet& get, const TextKey& key) {

@@ -512,6 +512,18 @@ TEST_F(ConfigHeader, ASaveThatEndsInAnExceptionLeavesTheOldFile) {
   EXPECT_EQ(entries(), std::vector<std::string>{"setup.dcf"});
 }
 
+TEST_F(ConfigHeader, ASaveWhoseValuesThrowACodeFailsAndLeavesTheOldFile) {
+  write("setup.dcf", "old\n");
+  applet.saveValues = [](Fg_ConfigFileParser& parser) {
+    parser.writePortSection(0);
+    throw int{-2070};
+  };
+  EXPECT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), accessFailed);
+  EXPECT_EQ(applet.getLastError(), accessFailed);
+  EXPECT_EQ(textOf("setup.dcf"), "old\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"setup.dcf"});
+}
+
 TEST_F(ConfigHeader, ASavedFileThatIsNewGetsWhatOpeningANewFileForWritingGives) {
   ASSERT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), 0);
   std::ofstream{path("reference")}.close();
@@ -567,6 +579,13 @@ TEST_F(ConfigHeader, ASaveToANameAtTheLengthLimitOfFileNamesSucceeds) {
   ASSERT_EQ(applet.saveConfig(nullptr, path(name).c_str()), 0);
   EXPECT_EQ(textOf(name), savedHeader);
   EXPECT_EQ(entries(), std::vector<std::string>{name});
+}
+
+TEST_F(ConfigHeader, ALoadWhoseValuesThrowACodeFails) {
+  ASSERT_EQ(applet.saveConfig(nullptr, path("setup.dcf").c_str()), 0);
+  applet.loadValues = [](Fg_ConfigFileParser&) -> bool { throw int{-6000}; };
+  EXPECT_EQ(applet.loadConfig(nullptr, path("setup.dcf").c_str()), loadFailed);
+  EXPECT_EQ(applet.getLastError(), loadFailed);
 }
 
 TEST_F(ConfigHeader, LoadOfASavedFileAnswersWhatLoadingTheValuesAnswers) {

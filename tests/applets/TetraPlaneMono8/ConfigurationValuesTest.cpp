@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int32_t configLoadFailed = -5000;
+constexpr std::int32_t fileAccessFailed = -5001;
 
 constexpr std::int32_t width = 100;
 constexpr std::int32_t height = 200;
@@ -324,42 +326,38 @@ TEST_F(ConfigurationValuesTest, AKeyMissingInOneSectionIsTakenFromALaterOne) {
   EXPECT_EQ(get(inputSource, 0), 5u);
 }
 
-// A getter's register read that fails leaves just that key out of its port's section; loading
-// misses it only where no later section has it.
+// A getter's register read that fails makes the save fail: a file without that key would not
+// load back, so the previous file stays as it was.
 struct FailedRead {
   const char* designParameter;
-  std::uint32_t port;
   const char* key;
-  std::int32_t loadResult;
 };
 
-void PrintTo(const FailedRead& c, std::ostream* out) { *out << c.key << " of port " << c.port; }
+void PrintTo(const FailedRead& c, std::ostream* out) { *out << c.key; }
 
 class FailedReadTest : public ConfigurationValuesTest, public ::testing::WithParamInterface<FailedRead> {};
 
-TEST_P(FailedReadTest, LeavesOnlyItsLineOut) {
-  const FailedRead& c = GetParam();
+TEST_P(FailedReadTest, FailsTheSaveAndKeepsThePreviousFile) {
   ASSERT_NE(create(0), nullptr);
-  ASSERT_EQ(boardsim_fault_add("Fg_getParameterWithType", BOARDSIM_MATCH_NAME, 0, c.designParameter, 0, -77), 0);
   ASSERT_EQ(save(), 0);
+  const Lines previous = linesOf();
+  ASSERT_EQ(set(width, 2048, 1), 0);
+  ASSERT_EQ(boardsim_fault_add("Fg_getParameterWithType", BOARDSIM_MATCH_NAME, 0, GetParam().designParameter, 0, -77),
+            0);
+  EXPECT_EQ(save(), fileAccessFailed);
+  EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), fileAccessFailed);
   boardsim_fault_clear();
-  const Lines lines = linesOf();
-  const Lines complete = sectionOf(lines, c.port == 0 ? 1 : 0);
-  Lines expected = complete;
-  std::erase_if(expected, [&](const std::string& line) { return line.starts_with(std::string(c.key) + "="); });
-  ASSERT_EQ(complete.size(), 50u);
-  for (std::uint32_t port = 0; port < 4; ++port)
-    EXPECT_EQ(sectionOf(lines, port), port == c.port ? expected : complete) << port;
-  EXPECT_EQ(load(), c.loadResult);
+  EXPECT_EQ(linesOf(), previous);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "nothing left beside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ConfigurationValues, FailedReadTest,
     ::testing::Values(
         // One register for all cameras: the first read, port A's, fails.
-        FailedRead{"Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period", 0, "FG_TRIGGERIN_DEBOUNCE", 0},
-        FailedRead{"Device1_Process4_Trigger_TriggerCam3_PulseFormGenerators_PulseFormGenerator0_Width_Width", 3,
-                   "FG_TRIGGER_PULSEFORMGEN0_WIDTH", configLoadFailed}));
+        FailedRead{"Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period", "FG_TRIGGERIN_DEBOUNCE"},
+        FailedRead{"Device1_Process4_Trigger_TriggerCam3_PulseFormGenerators_PulseFormGenerator0_Width_Width",
+                   "FG_TRIGGER_PULSEFORMGEN0_WIDTH"}));
 
 // A key missing from the last section ends loading with -5000: what the earlier ports took stays,
 // and so do the missing port's values stored or applied before that key.
