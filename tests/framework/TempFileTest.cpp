@@ -247,9 +247,7 @@ TEST_F(TempFileTest, CoefficientFilesAreDistinct) {
   removeTempFile(std::move(second));
 }
 
-TEST_F(TempFileTest, RemoveTempFileAcceptsANullPath) {
-  removeTempFile(nullptr);
-}
+TEST_F(TempFileTest, RemoveTempFileAcceptsANullPath) { EXPECT_NO_THROW(removeTempFile(nullptr)); }
 
 struct DirectoryLength {
   std::size_t length;  // with the trailing separator
