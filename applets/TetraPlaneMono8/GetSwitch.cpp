@@ -19,12 +19,12 @@ CameraGet FgGxWrapperImpl::cameraGet(std::uint32_t camera) {
 void FgGxWrapperImpl::getParameterById(std::int32_t id, void* value, std::int32_t dma, std::int32_t type) {
   const std::uint32_t camera = cameraOfDma(dma);
   if (isRuntimeAnswered(id)) return getFromRuntime(*this, id, value, dma, type);
-  if (id == parameterDescriptionId) {
+  if (id == FG_PARAMETER_DESCRIPTION) {
     const auto descriptions = registry_.descriptionsByPort.find(static_cast<std::int32_t>(camera));
     if (descriptions == registry_.descriptionsByPort.end()) throw int{AppletError::InvalidParameter};
     return describeParameter(descriptions->second, value);
   }
-  if (id == lutValueId) {
+  if (id == FG_LUT_VALUE) {
     const CameraGet get = cameraGet(camera);
     return type == ValueType::FieldValues ? getLutValueRange(get, value) : getLutValue(get, value);
   }

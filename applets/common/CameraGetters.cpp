@@ -2,6 +2,7 @@
 // trigger queue and camera status composites, and the lookup table.
 #include "applets/common/CameraGetters.h"
 
+#include "applets/common/ParameterIds.h"
 #include "applets/common/TriggerModes.h"
 
 namespace velq {
@@ -40,7 +41,7 @@ std::uint32_t camStatusExtended(const CameraGet& get) {
   const auto fillLevel = get.readZeroed<std::uint32_t>(Role::BufferFillLevel);
   const auto overflow = get.readZeroed<std::uint32_t>(Role::BufferOverflow);
   std::uint32_t runtimeStatus = 0;
-  get.readRuntime(2050, &runtimeStatus);
+  get.readRuntime(FG_CAMSTATUS_EXTENDED, &runtimeStatus);
   return withBufferStatus(runtimeStatus, fillLevel, overflow);
 }
 
@@ -110,7 +111,7 @@ void getCamStatus(const CameraGet& get, void* value) {
   *out = camStatusExtended(get) & 1u;
 }
 
-void getDmaStatus(const CameraGet& get, void* value) { get.readRuntime(24092, outputOf<std::uint32_t>(value)); }
+void getDmaStatus(const CameraGet& get, void* value) { get.readRuntime(FG_DMASTATUS, outputOf<std::uint32_t>(value)); }
 
 void getHapFile(const CameraGet& get, void* value) {
   const char* name = get.profile.designImageName;

@@ -7,6 +7,7 @@
 #include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
+#include "applets/common/ParameterIds.h"
 #include "applets/common/Setter.h"
 #include "framework/Truncation.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 using Role = DesignRegisterRole;
 
-constexpr std::int32_t genFreqId = 30106;      // FG_GEN_FREQ
-constexpr std::int32_t genAccuracyId = 30107;  // FG_GEN_ACCURACY
 constexpr std::uint32_t largestGeometry = 65535;
 constexpr std::uint32_t largestRoll = 255;
 constexpr std::uint32_t largestDividerCount = 65535;
@@ -105,11 +104,11 @@ void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 }
 
 void updateLimitsGenAccuracy(const CameraSet& set) {
-  publishMinimum(set.runtime, set.camera, genAccuracyId, truncateTo<std::uint32_t>(dividerBound(set.block.genFreq)));
+  publishMinimum(set.runtime, set.camera, FG_GEN_ACCURACY, truncateTo<std::uint32_t>(dividerBound(set.block.genFreq)));
 }
 
 void updateLimitsGenFreq(const CameraSet& set) {
-  publishMinimum(set.runtime, set.camera, genFreqId, dividerBound(set.block.genAccuracy));
+  publishMinimum(set.runtime, set.camera, FG_GEN_FREQ, dividerBound(set.block.genAccuracy));
 }
 
 }  // namespace velq

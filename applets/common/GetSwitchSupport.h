@@ -8,16 +8,14 @@
 #include <map>
 #include <string>
 
+#include "applets/common/ParameterIds.h"
 #include "framework/FgGxWrapper.h"
 
 namespace velq {
 
-inline constexpr std::int32_t parameterDescriptionId = 24114;  // FG_PARAMETER_DESCRIPTION
-inline constexpr std::int32_t lutValueId = 300001;             // FG_LUT_VALUE
-
-// FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_NR_OF_CAMS, FG_NR_OF_PROCESSES, FG_DMA_PORT, FG_CAM_PORT,
-// FG_TRANSFER_LEN: answered by the runtime, not by the applet.
-inline constexpr std::array<std::int32_t, 7> runtimeAnsweredIds{601, 3050, 3060, 3070, 3080, 3090, 5210};
+// Answered by the runtime, not by the applet.
+inline constexpr std::array<std::int32_t, 7> runtimeAnsweredIds{
+    FG_APC_STOP_TIMEOUT, FG_NR_OF_DMAS, FG_NR_OF_CAMS, FG_NR_OF_PROCESSES, FG_DMA_PORT, FG_CAM_PORT, FG_TRANSFER_LEN};
 
 inline bool isRuntimeAnswered(std::int32_t id) { return std::ranges::find(runtimeAnsweredIds, id) != runtimeAnsweredIds.end(); }
 

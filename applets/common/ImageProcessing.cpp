@@ -7,6 +7,7 @@
 #include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
+#include "applets/common/ParameterIds.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 
@@ -21,9 +22,8 @@ constexpr std::uint32_t lutTypeCustom = 0;
 constexpr std::uint32_t lutTypeProcessing = 3;
 constexpr std::int32_t readWrite = 7;
 constexpr std::int32_t readOnly = 1;
-constexpr std::int32_t customFileNode = 300000;
-// FG_PROCESSING_GAIN, _GAMMA, _OFFSET and _INVERT.
-constexpr std::array<std::int32_t, 4> processingNodes{300002, 300003, 300004, 300005};
+constexpr std::array<std::int32_t, 4> processingNodes{FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET,
+                                                      FG_PROCESSING_INVERT};
 // Paths are read up to this length; a longer one is refused.
 constexpr std::size_t longestPath = 1023;
 
@@ -66,7 +66,7 @@ void setLutType(const CameraSet& set, std::uint32_t value, bool throwOnError) {
         else applyProcessingLut(set);
       },
       [&] {
-        publishAccess(set.runtime, set.camera, customFileNode, value == lutTypeCustom ? readWrite : readOnly);
+        publishAccess(set.runtime, set.camera, FG_LUT_CUSTOM_FILE, value == lutTypeCustom ? readWrite : readOnly);
         for (const std::int32_t id : processingNodes)
           publishAccess(set.runtime, set.camera, id, value == lutTypeProcessing ? readWrite : readOnly);
       });

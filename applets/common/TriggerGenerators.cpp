@@ -7,6 +7,7 @@
 #include "applets/common/CameraGetters.h"
 #include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
+#include "applets/common/ParameterIds.h"
 #include "applets/common/Setter.h"
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"
@@ -47,11 +48,13 @@ constexpr std::array<PulseFormGenerator, 2> generators{{
     {&Block::triggerPulseFormGen0Downscale, &Block::triggerPulseFormGen0DownscalePhase,
      &Block::triggerPulseFormGen0Delay, &Block::triggerPulseFormGen0Width, Role::PulseFormGenerator0Downscale,
      Role::PulseFormGenerator0DownscalePhase, Role::PulseFormGenerator0Delay, Role::PulseFormGenerator0Width,
-     getTriggerPulseFormGen0Delay, getTriggerPulseFormGen0Width, true, 300216, 300217},
+     getTriggerPulseFormGen0Delay, getTriggerPulseFormGen0Width, true, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+     FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE},
     {&Block::triggerPulseFormGen1Downscale, &Block::triggerPulseFormGen1DownscalePhase,
      &Block::triggerPulseFormGen1Delay, &Block::triggerPulseFormGen1Width, Role::PulseFormGenerator1Downscale,
      Role::PulseFormGenerator1DownscalePhase, Role::PulseFormGenerator1Delay, Role::PulseFormGenerator1Width,
-     getTriggerPulseFormGen1Delay, getTriggerPulseFormGen1Width, false, 300220, 300221},
+     getTriggerPulseFormGen1Delay, getTriggerPulseFormGen1Width, false, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+     FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE},
 }};
 
 void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {

@@ -5,6 +5,7 @@
 #include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
+#include "applets/common/ParameterIds.h"
 #include "applets/common/Setter.h"
 #include "applets/common/TriggerModes.h"
 #include "framework/ParameterValues.h"
@@ -34,8 +35,6 @@ struct DigitalOutput {
   std::uint32_t bit;
 };
 constexpr DigitalOutput digitalOutputs[] = {{1, 0}, {3, 1}};
-constexpr std::int32_t inputDownscaleNode = 300205;
-constexpr std::int32_t inputPhaseNode = 300206;
 
 void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
   set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
@@ -148,10 +147,10 @@ void setTriggerInDownscalePhase(const CameraSet& set, std::uint32_t value, bool 
 }
 
 void updateLimitsTriggerInDownscale(const CameraSet& set) {
-  publishMinimum(set.runtime, set.camera, inputDownscaleNode, boundAbove(set.block.triggerInDownscalePhase, 1));
+  publishMinimum(set.runtime, set.camera, FG_TRIGGERIN_DOWNSCALE, boundAbove(set.block.triggerInDownscalePhase, 1));
 }
 void updateLimitsTriggerInDownscalePhase(const CameraSet& set) {
-  publishMaximum(set.runtime, set.camera, inputPhaseNode, boundBelow(set.block.triggerInDownscale, 1));
+  publishMaximum(set.runtime, set.camera, FG_TRIGGERIN_DOWNSCALE_PHASE, boundBelow(set.block.triggerInDownscale, 1));
 }
 
 // Growing, the sequence's downscale goes first so that it never falls below its selected pulse;

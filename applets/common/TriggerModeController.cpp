@@ -11,6 +11,7 @@
 #include "applets/common/CameraSetters.h"
 #include "applets/common/DescriptionUpdates.h"
 #include "applets/common/ParameterEnums.h"
+#include "applets/common/ParameterIds.h"
 #include "applets/common/Setter.h"
 #include "applets/common/TriggerModes.h"
 #include "framework/ParameterValues.h"
@@ -104,9 +105,15 @@ constexpr std::array<ModeChange, 22> modeChanges{{
 
 // The trigger parameters whose descriptions the controller renews, in this order.
 constexpr std::array<std::int32_t, 27> triggerParameters{
-    300200, 300201, 90,     300203, 300240, 300241, 300242, 300204, 8110,   8116,   8800,   300205, 300206, 300213,
-    300214, 300216, 300217, 300218, 300219, 300220, 300221, 300222, 300223, 200394, 300232, 300233, 300249};
-constexpr std::int32_t sendSoftwareTriggerId = 8800;
+    FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+    FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD,
+    FG_TRIGGER_OUTPUT_EVENT_SELECT, FG_TRIGGERIN_DEBOUNCE, FG_TRIGGERIN_SRC, FG_TRIGGERIN_POLARITY,
+    FG_SENDSOFTWARETRIGGER, FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE, FG_TRIGGER_MULTIPLY_PULSES,
+    FG_TRIGGERQUEUE_MODE, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN0_DELAY, FG_TRIGGER_PULSEFORMGEN0_WIDTH, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN1_DELAY, FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+    FG_CAMERA_ACTION_COMMAND_SOURCE, FG_TRIGGEROUT_SELECT0, FG_TRIGGEROUT_SELECT1,
+    FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR};
 constexpr std::int32_t readWrite = 7;
 constexpr std::int32_t readOnly = 1;
 
@@ -169,7 +176,7 @@ void updateTriggerParameterAccess(const CameraSet& set) {
 // Software triggers are not taken in the external mode.
 void updateTriggerParameterAccessExternal(const CameraSet& set) {
   updateTriggerParameterAccess(set);
-  publishAccess(set.runtime, set.camera, sendSoftwareTriggerId, readOnly);
+  publishAccess(set.runtime, set.camera, FG_SENDSOFTWARETRIGGER, readOnly);
 }
 
 std::uint32_t largestBurst(const CameraSet& set) {
@@ -222,7 +229,7 @@ void setSendSoftwareTrigger(const CameraSet& set, std::uint32_t count, bool thro
 }
 
 void updateLimitsSendSoftwareTrigger(const CameraSet& set) {
-  publishMaximum(set.runtime, set.camera, sendSoftwareTriggerId, largestBurst(set));
+  publishMaximum(set.runtime, set.camera, FG_SENDSOFTWARETRIGGER, largestBurst(set));
 }
 
 }  // namespace velq
