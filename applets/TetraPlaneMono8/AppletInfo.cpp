@@ -9,7 +9,7 @@
 #include "TetraPlaneMono8Icon.h"
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/Dimensions.h"
-#include "applets/common/ParameterEnums.h"
+#include "applets/common/camera/ParameterEnums.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -1,7 +1,7 @@
 // TetraPlaneMono8's information records, answered by its exported Info.
 #pragma once
 
-#include "applets/common/InfoRecords.h"
+#include "applets/common/registry/InfoRecords.h"
 
 namespace velq::TetraPlaneMono8 {
 

@@ -6,7 +6,7 @@
 
 #include "applets/TetraPlaneMono8/Dimensions.h"
 #include "applets/TetraPlaneMono8/ParameterTable.h"
-#include "applets/common/AreaScanTables.h"
+#include "applets/common/camera/AreaScanTables.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

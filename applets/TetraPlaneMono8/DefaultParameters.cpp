@@ -4,7 +4,7 @@
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
-#include "applets/common/CameraSetters.h"
+#include "applets/common/camera/CameraSetters.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

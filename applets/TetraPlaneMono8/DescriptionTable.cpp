@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "applets/common/ParameterEnums.h"
-#include "applets/common/ParameterIds.h"
+#include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/registry/ParameterIds.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "applets/common/DescriptionTree.h"
+#include "applets/common/registry/DescriptionTree.h"
 
 namespace velq::TetraPlaneMono8 {
 

@@ -2,7 +2,7 @@
 // the binding order that the four-camera applets share, and the camera simulator's cache presets.
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
 
-#include "applets/common/AreaScanRegisters.h"
+#include "applets/common/registers/AreaScanRegisters.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -2,7 +2,7 @@
 // registers of the camera simulator.
 #pragma once
 
-#include "applets/common/DesignRegisterTable.h"
+#include "applets/common/registers/DesignRegisterTable.h"
 
 namespace velq::TetraPlaneMono8 {
 

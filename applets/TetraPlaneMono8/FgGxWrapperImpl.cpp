@@ -2,9 +2,9 @@
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
-#include "applets/common/AppletNames.h"
-#include "applets/common/DesignRegisterBinding.h"
-#include "applets/common/ParameterRegistration.h"
+#include "applets/common/registers/DesignRegisterBinding.h"
+#include "applets/common/registry/AppletNames.h"
+#include "applets/common/registry/ParameterRegistration.h"
 #include "framework/AppletError.h"
 
 namespace velq::TetraPlaneMono8 {

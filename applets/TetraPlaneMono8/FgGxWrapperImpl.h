@@ -7,10 +7,10 @@
 
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
 #include "applets/TetraPlaneMono8/Dimensions.h"
-#include "applets/common/CameraGetters.h"
-#include "applets/common/CameraParameterBlock.h"
-#include "applets/common/CameraSetters.h"
-#include "applets/common/DesignRegisterMap.h"
+#include "applets/common/camera/CameraGetters.h"
+#include "applets/common/camera/CameraParameterBlock.h"
+#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/registers/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 
 namespace velq::TetraPlaneMono8 {

@@ -3,7 +3,7 @@
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 #include "applets/TetraPlaneMono8/GetSwitchTable.h"
-#include "applets/common/GetSwitchSupport.h"
+#include "applets/common/registry/GetSwitchSupport.h"
 #include "framework/AppletError.h"
 
 namespace velq::TetraPlaneMono8 {

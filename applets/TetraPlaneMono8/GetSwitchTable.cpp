@@ -1,8 +1,8 @@
 // TetraPlaneMono8's get table: id to getter, one row per parameter; a getter serves every camera.
 #include "applets/TetraPlaneMono8/GetSwitchTable.h"
 
-#include "applets/common/IdIndex.h"
-#include "applets/common/ParameterIds.h"
+#include "applets/common/registry/IdIndex.h"
+#include "applets/common/registry/ParameterIds.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

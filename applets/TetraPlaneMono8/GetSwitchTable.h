@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applets/common/CameraGetters.h"
+#include "applets/common/camera/CameraGetters.h"
 
 namespace velq::TetraPlaneMono8 {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "applets/common/IdIndex.h"
-#include "applets/common/ParameterIds.h"
+#include "applets/common/registry/IdIndex.h"
+#include "applets/common/registry/ParameterIds.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

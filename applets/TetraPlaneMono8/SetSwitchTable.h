@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applets/common/CameraSetters.h"
+#include "applets/common/camera/CameraSetters.h"
 
 namespace velq::TetraPlaneMono8 {
 

@@ -7,7 +7,7 @@
 
 #include "applets/TetraPlaneMosaic24/Dimensions.h"
 #include "applets/TetraPlaneMosaic24/ParameterTable.h"
-#include "applets/common/AreaScanTables.h"
+#include "applets/common/camera/AreaScanTables.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -2,9 +2,9 @@
 #include "applets/TetraPlaneMosaic24/FgGxWrapperImpl.h"
 
 #include "applets/TetraPlaneMosaic24/AppletProfile.h"
-#include "applets/common/AppletNames.h"
-#include "applets/common/DesignRegisterBinding.h"
-#include "applets/common/ParameterRegistration.h"
+#include "applets/common/registers/DesignRegisterBinding.h"
+#include "applets/common/registry/AppletNames.h"
+#include "applets/common/registry/ParameterRegistration.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "applets/TetraPlaneMosaic24/DesignRegisterList.h"
 #include "applets/TetraPlaneMosaic24/Dimensions.h"
-#include "applets/common/CameraParameterBlock.h"
-#include "applets/common/DesignRegisterMap.h"
+#include "applets/common/camera/CameraParameterBlock.h"
+#include "applets/common/registers/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 
 namespace velq::TetraPlaneMosaic24 {

@@ -1,7 +1,7 @@
 // TetraPlaneMosaic24's get switch: the runtime's own parameters pass through; the applet's own
 // parameters are not served yet, so each answers as an id the port does not have.
 #include "applets/TetraPlaneMosaic24/FgGxWrapperImpl.h"
-#include "applets/common/GetSwitchSupport.h"
+#include "applets/common/registry/GetSwitchSupport.h"
 #include "framework/AppletError.h"
 
 namespace velq::TetraPlaneMosaic24 {

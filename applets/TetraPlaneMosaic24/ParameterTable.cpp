@@ -1,7 +1,7 @@
 // TetraPlaneMosaic24's parameter table: id, name and description text of every parameter, in
 // registration order. Ids are named by their family constants, never derived from a position.
 #include "applets/TetraPlaneMosaic24/ParameterTable.h"
-#include "applets/common/ParameterIds.h"
+#include "applets/common/registry/ParameterIds.h"
 
 namespace velq::TetraPlaneMosaic24 {
 

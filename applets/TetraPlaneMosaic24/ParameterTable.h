@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "applets/common/AppletProfile.h"
+#include "applets/common/registers/AppletProfile.h"
 
 namespace velq::TetraPlaneMosaic24 {
 

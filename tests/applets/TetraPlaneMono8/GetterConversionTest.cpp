@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "applets/common/GetterShapes.h"
+#include "applets/common/camera/GetterShapes.h"
 
 namespace velq {
 namespace {

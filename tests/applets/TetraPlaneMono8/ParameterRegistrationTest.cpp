@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
-#include "applets/common/ParameterRegistration.h"
+#include "applets/common/registry/ParameterRegistration.h"
 
 namespace velq {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "applets/TetraPlaneMosaic24/AppletProfile.h"
-#include "applets/common/ParameterRegistration.h"
+#include "applets/common/registry/ParameterRegistration.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "applets/common/DescriptionTree.h"
-#include "applets/common/RuntimeTreeSearch.h"
+#include "applets/common/registry/DescriptionTree.h"
+#include "applets/common/registry/RuntimeTreeSearch.h"
 #include "framework/ParameterInfoStore.h"
 
 namespace velq {

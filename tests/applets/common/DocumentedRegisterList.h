@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "applets/common/DesignRegisterMap.h"
-#include "applets/common/DesignRegisterName.h"
+#include "applets/common/registers/DesignRegisterMap.h"
+#include "applets/common/registers/DesignRegisterName.h"
 
 namespace velq::testing {
 

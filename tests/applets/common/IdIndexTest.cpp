@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "applets/common/IdIndex.h"
+#include "applets/common/registry/IdIndex.h"
 
 namespace velq {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "applets/common/EventRegistration.h"
-#include "applets/common/PublishedNames.h"
+#include "applets/common/registry/EventRegistration.h"
+#include "applets/common/registry/PublishedNames.h"
 #include "framework/ParameterInfoStore.h"
 #include "tests/applets/common/DesignRegisterTesting.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "applets/common/ProcessingLut.h"
+#include "applets/common/registers/ProcessingLut.h"
 
 namespace velq {
 namespace {

@@ -1,0 +1,136 @@
+// The camera-parameter setters of the area-scan applets, each written once and given the camera
+// it works on.
+// A setter validates, caches in the camera's block, writes the hardware and restores the block
+// when a write fails; with throwOnError set the failure leaves as the thrown code.
+#pragma once
+
+#include <cstdint>
+
+#include "applets/common/camera/CameraGetters.h"
+#include "applets/common/camera/CameraParameterBlock.h"
+#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/registers/DesignRegisterAccess.h"
+#include "framework/FgGxWrapper.h"
+#include "framework/ParameterValues.h"
+
+namespace velq {
+
+// What the setters of camera `camera` write to.
+struct CameraSet {
+  FgGxWrapper& runtime;
+  DesignRegisterAccess registers;
+  CameraParameterBlock& block;
+  const AppletProfile& profile;
+  std::uint32_t camera;
+};
+
+// The getters' view of the same camera, for setters that check what the design holds.
+inline CameraGet readBackOf(const CameraSet& set) {
+  return CameraGet{.runtime = set.runtime, .registers = set.registers, .block = set.block, .profile = set.profile,
+                   .camera = set.camera};
+}
+
+void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGbeCamType(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setFormat(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setBitAlignment(const CameraSet& set, std::uint32_t value, bool throwOnError);
+
+// Region of interest; each size or offset change republishes the partner's maximum.
+void setWidth(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setXOffset(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsWidth(const CameraSet& set);
+void updateLimitsHeight(const CameraSet& set);
+void updateLimitsXOffset(const CameraSet& set);
+void updateLimitsYOffset(const CameraSet& set);
+
+// Camera simulator; frequency and accuracy republish each other's minimum.
+void setGenEnable(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenStart(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenWidth(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenHeight(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenLineGap(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenFreq(const CameraSet& set, double value, bool throwOnError);
+void setGenAccuracy(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsGenAccuracy(const CameraSet& set);
+void updateLimitsGenFreq(const CameraSet& set);
+
+// Trigger generator and pulse-form generators, in 16 ns ticks; each delay and width divided by its
+// generator's downscale stays below the trigger period.
+void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError);
+void setTriggerPulseFormGen0Delay(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen1Delay(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen0Width(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen1Width(const CameraSet& set, double value, bool throwOnError);
+void setTriggerPulseFormGen0Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerPulseFormGen1Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerPulseFormGen0DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerPulseFormGen1DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsTriggerPulseFormGen0Downscale(const CameraSet& set);
+void updateLimitsTriggerPulseFormGen1Downscale(const CameraSet& set);
+void updateLimitsTriggerPulseFormGen0DownscalePhase(const CameraSet& set);
+void updateLimitsTriggerPulseFormGen1DownscalePhase(const CameraSet& set);
+
+// Trigger-mode controller: a mode or state change runs the steps of its transition, then renews
+// the access flags of the port's trigger parameter descriptions. The first failing step is thrown.
+void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
+                       std::uint32_t newState);
+void setAreaTriggerMode(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerState(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setSendSoftwareTrigger(const CameraSet& set, std::uint32_t count, bool throwOnError);
+void updateLimitsSendSoftwareTrigger(const CameraSet& set);
+
+// Trigger input, queue, statistics and digital outputs.
+void setTriggerInDebounce(const CameraSet& set, double value, bool throwOnError);
+void setTriggerInSrc(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInPolarity(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInBypassSrc(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInDownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInStatsPulseCountClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerInStatsMinMaxFrequencyClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerMultiplyPulses(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerQueueMode(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerQueueFillLevelEventOnThreshold(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerQueueFillLevelEventOffThreshold(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerExceededPeriodLimitsClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutStatsSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutStatsPulseCountClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setMissingCameraFrameResponseClear(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutputEventSelect(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setDigIoOutput(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void updateLimitsTriggerInDownscale(const CameraSet& set);
+void updateLimitsTriggerInDownscalePhase(const CameraSet& set);
+
+// Image processing: the median filter and the lookup table, computed from the processing
+// parameters or read from a LUT file, and written to the design whole.
+void setMedian(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setLutType(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setLutValue(const CameraSet& set, const IndexedValue* entry, bool throwOnError);
+void setLutValueRange(const CameraSet& set, const FieldValueBlock* block, bool throwOnError);
+void setLutCustomFile(const CameraSet& set, const char* path, bool throwOnError);
+void setLutSaveFile(const CameraSet& set, const char* path, bool throwOnError);
+void setProcessingOffset(const CameraSet& set, double value, bool throwOnError);
+void setProcessingGain(const CameraSet& set, double value, bool throwOnError);
+void setProcessingGamma(const CameraSet& set, double value, bool throwOnError);
+void setProcessingInvert(const CameraSet& set, std::uint32_t value, bool throwOnError);
+// Compute and write the table while the lookup-table type is the processor's; read the file and
+// write it while it is the user file's. Failures are thrown.
+void applyProcessingLut(const CameraSet& set);
+void applyCustomLutFile(const CameraSet& set, const char* path);
+void writeLookupTable(const CameraSet& set);
+// Writes the camera's cached table as a gray LUT file; an empty path writes nothing.
+void saveLutFile(const CameraSet& set, const char* path);
+
+// Trigger outputs; a source set while the trigger is stopped asynchronously is only cached.
+void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutSelect1(const CameraSet& set, std::uint32_t value, bool throwOnError);
+// Grounds both outputs (reapply clear) or applies the cached sources again; failures are thrown.
+void resetTriggerOutputs(const CameraSet& set, bool reapply);
+// Grounds, holds the trigger generator and applies the cached sources; failures are thrown.
+void initTriggerOutputs(const CameraSet& set);
+
+}  // namespace velq

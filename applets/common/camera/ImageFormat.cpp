@@ -1,0 +1,40 @@
+// The image-format setters of a camera and its runtime timeout.
+#include "applets/common/camera/CameraSetters.h"
+
+#include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/camera/Setter.h"
+#include "framework/ParameterValues.h"
+
+namespace velq {
+namespace {
+
+constexpr std::int32_t runtimeTimeoutId = 600;
+constexpr std::uint32_t shortestTimeout = 2;
+constexpr std::uint32_t longestTimeout = 2147483646;
+
+}  // namespace
+
+// The timeout is the runtime's own parameter of the camera's DMA index; no design register holds it.
+void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(set.block.timeout, value, checkRange(value, shortestTimeout, longestTimeout), throwOnError, [&] {
+    const std::int32_t result =
+        set.runtime.runtimeSetParameterWithType(runtimeTimeoutId, &value, set.camera, ValueType::UInt32);
+    if (result != AppletError::Ok) throw int{result};
+  });
+}
+
+void setGbeCamType(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(set.block.gbeCamType, value, checkTable(value, set.profile.cameraFormats), throwOnError, [&] {
+    set.registers.write(DesignRegisterRole::CamPixelFormat, set.camera, &value, set.camera, ValueType::UInt32, true);
+  });
+}
+
+void setFormat(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(set.block.format, value, checkTable(value, set.profile.outputFormats), throwOnError, [] {});
+}
+
+void setBitAlignment(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(set.block.bitAlignment, value, checkTable(value, enums::bitAlignments), throwOnError, [] {});
+}
+
+}  // namespace velq

@@ -1,0 +1,138 @@
+// The image-processing parameters of a camera: the median filter, the source of
+// the lookup table, its entries, its files and the four processing parameters it is computed from.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/camera/Setter.h"
+#include "applets/common/registry/DescriptionUpdates.h"
+#include "applets/common/registry/ParameterIds.h"
+#include "framework/ParameterValues.h"
+
+namespace velq {
+namespace {
+
+using Block = CameraParameterBlock;
+using Role = DesignRegisterRole;
+
+constexpr std::uint32_t filterOn = 1;
+constexpr std::uint32_t lutTypeCustom = 0;
+constexpr std::uint32_t lutTypeProcessing = 3;
+constexpr std::int32_t readWrite = 7;
+constexpr std::int32_t readOnly = 1;
+constexpr std::array<std::int32_t, 4> processingNodes{FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET,
+                                                      FG_PROCESSING_INVERT};
+// Paths are read up to this length; a longer one is refused.
+constexpr std::size_t longestPath = 1023;
+
+void refuse(std::int32_t code, bool throwOnError) {
+  if (throwOnError) throw int{code};
+}
+
+// A path the caller handed in, read without passing its bound; empty when it is too long.
+std::int32_t checkPath(const char* path, std::string& text) {
+  if (path == nullptr) return AppletError::ValueOutOfRange;
+  std::size_t length = 0;
+  while (length <= longestPath && path[length] != '\0') ++length;
+  if (length > longestPath) return AppletError::ValueOutOfRange;
+  text.assign(path, length);
+  return valueAccepted;
+}
+
+void setProcessingValue(const CameraSet& set, double Block::*field, double value, double low, double high,
+                        bool throwOnError) {
+  applySetting(set.block.*field, value, checkRange(value, low, high), throwOnError, [&] { applyProcessingLut(set); });
+}
+
+}  // namespace
+
+// The register switches the filter off.
+void setMedian(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(set.block.median, value, checkTable(value, enums::onOff), throwOnError, [&] {
+    const std::uint32_t off = value != filterOn ? 1 : 0;
+    set.registers.write(Role::MedianOff, set.camera, &off, set.camera, ValueType::UInt32, true);
+  });
+}
+
+// The table is applied from its new source on every call; the descriptions then show which
+// source's parameters take effect.
+void setLutType(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(
+      set.block.lutType, value, checkTable(value, enums::lutTypes), throwOnError,
+      [&] {
+        if (value == lutTypeCustom) applyCustomLutFile(set, set.block.lutCustomFile.c_str());
+        else applyProcessingLut(set);
+      },
+      [&] {
+        publishAccess(set.runtime, set.camera, FG_LUT_CUSTOM_FILE, value == lutTypeCustom ? readWrite : readOnly);
+        for (const std::int32_t id : processingNodes)
+          publishAccess(set.runtime, set.camera, id, value == lutTypeProcessing ? readWrite : readOnly);
+      });
+}
+
+void setLutValue(const CameraSet& set, const IndexedValue* entry, bool throwOnError) {
+  const std::uint32_t largestValue = (std::uint32_t{1} << set.profile.lutOutBits) - 1;
+  if (entry == nullptr || entry->index >= set.profile.lutEntries || entry->value > largestValue)
+    return refuse(AppletError::ValueOutOfRange, throwOnError);
+  applySetting(set.block.lut[entry->index], entry->value, valueAccepted, throwOnError, [&] {
+    set.registers.write(Role::LookupTableContent, set.camera, entry, set.camera, ValueType::IndexedValue, true);
+  });
+}
+
+// Blocks of 32-bit elements are cached; a block of indexed values goes to the design as it is.
+void setLutValueRange(const CameraSet& set, const FieldValueBlock* block, bool throwOnError) {
+  const std::uint32_t entries = set.profile.lutEntries;
+  if (block == nullptr || block->index >= entries || block->count > entries || block->index > entries - block->count ||
+      (block->count > 0 && block->values == nullptr))
+    return refuse(AppletError::ValueOutOfRange, throwOnError);
+  const bool cached = block->valueType == ValueType::Int32 || block->valueType == ValueType::UInt32;
+  if (!cached && block->valueType != ValueType::IndexedValue)
+    return refuse(AppletError::InvalidParameter, throwOnError);
+  const std::uint32_t largestValue = (std::uint32_t{1} << set.profile.lutOutBits) - 1;
+  const auto* elements = static_cast<const std::uint32_t*>(block->values);
+  if (cached)
+    for (std::uint32_t i = 0; i < block->count; ++i)
+      if (elements[i] > largestValue) return refuse(AppletError::ValueOutOfRange, throwOnError);
+
+  const auto first = set.block.lut.begin() + block->index;
+  const std::vector<std::uint32_t> kept(first, first + block->count);
+  storeFieldValues(set.block.lut.data(), block);
+  try {
+    set.registers.write(Role::LookupTableContent, set.camera, block, set.camera, ValueType::FieldValues, true);
+  } catch (int code) {
+    std::copy(kept.begin(), kept.end(), first);
+    refuse(code, throwOnError);
+  }
+}
+
+void setLutCustomFile(const CameraSet& set, const char* path, bool throwOnError) {
+  std::string text;
+  const std::int32_t validation = checkPath(path, text);
+  applySetting(set.block.lutCustomFile, text, validation, throwOnError,
+               [&] { applyCustomLutFile(set, text.c_str()); });
+}
+
+void setLutSaveFile(const CameraSet& set, const char* path, bool throwOnError) {
+  std::string text;
+  const std::int32_t validation = checkPath(path, text);
+  applySetting(set.block.lutSaveFile, text, validation, throwOnError, [&] { saveLutFile(set, text.c_str()); });
+}
+
+void setProcessingOffset(const CameraSet& set, double value, bool throwOnError) {
+  setProcessingValue(set, &Block::processingOffset, value, -1.0, 1.0, throwOnError);
+}
+void setProcessingGain(const CameraSet& set, double value, bool throwOnError) {
+  setProcessingValue(set, &Block::processingGain, value, 0.0, set.profile.processingGainMax, throwOnError);
+}
+void setProcessingGamma(const CameraSet& set, double value, bool throwOnError) {
+  setProcessingValue(set, &Block::processingGamma, value, -1000.0, 1000.0, throwOnError);
+}
+
+void setProcessingInvert(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(set.block.processingInvert, value, checkTable(value, enums::onOff), throwOnError,
+               [&] { applyProcessingLut(set); });
+}
+
+}  // namespace velq

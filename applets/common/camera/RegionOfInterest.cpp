@@ -1,0 +1,79 @@
+// The region of interest of a camera: its size and offsets, each bounded by the
+// partner's current value, written to the camera's buffer registers. After a change the partner's
+// published maximum follows, so offset plus size stays within the image limits.
+#include "applets/common/camera/CameraSetters.h"
+
+#include "applets/common/camera/Setter.h"
+#include "applets/common/registry/DescriptionUpdates.h"
+#include "framework/ParameterValues.h"
+
+namespace velq {
+namespace {
+
+constexpr std::int32_t widthId = 100;    // FG_WIDTH
+constexpr std::int32_t heightId = 200;   // FG_HEIGHT
+constexpr std::int32_t xOffsetId = 300;  // FG_XOFFSET
+constexpr std::int32_t yOffsetId = 400;  // FG_YOFFSET
+
+// The first failing check: the range before the step.
+std::int32_t checkSteppedRange(std::uint32_t value, std::uint32_t low, std::uint32_t high, std::uint32_t step) {
+  const std::int32_t range = checkRange(value, low, high);
+  return range != valueAccepted ? range : checkStep(value, step);
+}
+
+void writeBuffer(const CameraSet& set, DesignRegisterRole role, std::uint32_t value) {
+  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
+}
+
+std::uint32_t widthBound(const CameraSet& set) { return boundBelow(set.profile.maxImageWidth, set.block.xOffset); }
+std::uint32_t heightBound(const CameraSet& set) { return boundBelow(set.profile.maxImageHeight, set.block.yOffset); }
+std::uint32_t xOffsetBound(const CameraSet& set) {
+  return boundBelow(boundBelow(set.profile.maxImageWidth, set.profile.minImageWidth), set.block.width);
+}
+std::uint32_t yOffsetBound(const CameraSet& set) {
+  return boundBelow(boundBelow(set.profile.maxImageHeight, set.profile.minImageHeight), set.block.height);
+}
+
+}  // namespace
+
+void setWidth(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  const std::int32_t validation =
+      checkSteppedRange(value, set.profile.minImageWidth, widthBound(set), set.profile.imageWidthStep);
+  applySetting(
+      set.block.width, value, validation, throwOnError,
+      [&] { writeBuffer(set, DesignRegisterRole::BufferXLength, value); }, [&] { updateLimitsXOffset(set); });
+}
+
+void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(
+      set.block.height, value, checkRange(value, set.profile.minImageHeight, heightBound(set)), throwOnError,
+      [&] { writeBuffer(set, DesignRegisterRole::BufferYLength, value); }, [&] { updateLimitsYOffset(set); });
+}
+
+void setXOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(
+      set.block.xOffset, value, checkSteppedRange(value, 0, xOffsetBound(set), set.profile.imageWidthStep),
+      throwOnError, [&] { writeBuffer(set, DesignRegisterRole::BufferXOffset, value); },
+      [&] { updateLimitsWidth(set); });
+}
+
+void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  applySetting(
+      set.block.yOffset, value, checkRange(value, 0, yOffsetBound(set)), throwOnError,
+      [&] { writeBuffer(set, DesignRegisterRole::BufferYOffset, value); }, [&] { updateLimitsHeight(set); });
+}
+
+void updateLimitsWidth(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, widthId, widthBound(set));
+}
+void updateLimitsHeight(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, heightId, heightBound(set));
+}
+void updateLimitsXOffset(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, xOffsetId, xOffsetBound(set));
+}
+void updateLimitsYOffset(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, yOffsetId, yOffsetBound(set));
+}
+
+}  // namespace velq

@@ -1,0 +1,47 @@
+// The information records every applet answers through its exported Info, without an instance:
+// one engine over the constant data of the applet.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+
+#include "applets/common/registers/AppletProfile.h"
+
+namespace velq {
+
+// Symbol to value of the applet's enumeration entries, compared exactly.
+using EnumValueMap = std::map<std::string, std::int32_t, std::less<>>;
+
+// Adds the symbols of a table; rows without a symbol are left out, a symbol already held keeps its value.
+void addEnumSymbols(EnumValueMap& values, std::span<const EnumEntry> table);
+void addEnumSymbols(EnumValueMap& values, std::span<const TriggerOutputSource> table);
+
+// The constant data behind one applet's information records.
+struct InfoRecords {
+  const AppletProfile* profile;  // name, camera count and version
+  const char* description;
+  const char* productLine;
+  const char* appletClass;
+  const char* version;
+  const char* buildVersion;
+  const char* identifier;
+  std::span<const std::uint8_t> icon;  // a 32 by 32 RGBA PNG image
+  std::span<const std::uint8_t> designImage;
+  std::span<const std::int32_t> portNumbers;  // request 4704, one per camera port
+  // The answers of requests 848, 1045 and 2816, in which the applets differ.
+  std::int32_t answer848;
+  std::int32_t answer1045;
+  std::int32_t answer2816;
+  // The applet's process-wide map, built on its first use, once and thread-safely.
+  const EnumValueMap& (*enumValues)();
+};
+
+// Info's request codes and outputs: `value` and `text` are written only where the request has that
+// output and they are not null. Request codes the records do not know answer AppletError::NotSupported.
+std::int32_t answerInfo(const InfoRecords& records, std::int32_t request, std::uint32_t index, std::uint32_t subindex,
+                        void* value, const char** text) noexcept;
+
+}  // namespace velq
