@@ -1,6 +1,6 @@
 // The design-register roles that the four-camera area-scan designs share, with their name forms
 // and cameras: the trigger unit, the image buffers and the camera simulator. Each applet's list adds
-// the roles of its own image path.
+// the roles of its own image path and places them into the binding order they share.
 #pragma once
 
 #include <array>
@@ -121,6 +121,98 @@ constexpr std::array<DesignRegisterRow, ownCount + sharedRegisterRows.size()> wi
   for (const DesignRegisterRow& row : own) all[next++] = row;
   for (const DesignRegisterRow& row : sharedRegisterRows) all[next++] = row;
   return all;
+}
+
+// The binding order the four-camera area-scan applets share. The first group holds the trigger-control
+// roles, after any roles an applet binds before them; the buffer groups follow; then the applet's
+// own groups; then the trigger unit's and the camera simulator's groups. Pairs of roles are bound
+// camera by camera.
+namespace binding {
+
+using enum DesignRegisterRole;
+
+// The slave mode stands third in each block of cameras 1 to 3.
+inline constexpr std::array<DesignRegisterRole, 12> triggerControlRoles{
+    TriggerOutputSelect0, TriggerOutputSelect1, SynchronizeSlaveMode, TriggerModeSelectExternal,
+    PulseFormGeneratorsEnable, MissingFrameResetMissing, PulseFormGenerator0ClearDownscale,
+    PulseFormGenerator1ClearDownscale, GeneratorsClearQueuePulse, GeneratorsEnableQueue, DownscaleClear,
+    GeneratorsClearDownscale};
+
+inline constexpr std::array<DesignRegisterGroup, 7> bufferGroups{{
+    {CamPixelFormat}, {BufferXLength}, {BufferYLength}, {BufferXOffset}, {BufferYOffset}, {BufferFillLevel},
+    {BufferOverflow},
+}};
+
+inline constexpr std::array<DesignRegisterGroup, 45> triggerUnitGroups{{
+    {GeneratorMinimumPeriod},
+    {ReadQueueStatus},
+    {ClearOverride},
+    {TriggerInputDebounce},
+    {TriggerInputStatus},
+    {InputSelect},
+    {InputPolarity},
+    {InputDownscale},
+    {InputDownscalePhase},
+    {InputBypassSelect},
+    {SoftwareTrigger},
+    {GeneratorMaximumReached, GeneratorQueueValue},
+    {InputStatisticsReadPulses},
+    {InputStatisticsClearPulses},
+    {InputStatisticsReadPeriod},
+    {InputStatisticsReadMax},
+    {InputStatisticsReadMin},
+    {InputStatisticsClearMinMax},
+    {SequenceDownscale, SequenceSelectedPulse},
+    {QueueFullValue, QueueEnabled},
+    {HysteresisOnLevel},
+    {HysteresisOffLevel},
+    {PulseFormGenerator0Downscale},
+    {PulseFormGenerator0DownscalePhase},
+    {PulseFormGenerator0Delay},
+    {PulseFormGenerator0Width},
+    {PulseFormGenerator1Downscale},
+    {PulseFormGenerator1DownscalePhase},
+    {PulseFormGenerator1Delay},
+    {PulseFormGenerator1Width},
+    {TriggerCameraSelect, TriggerCameraPolarity},
+    {ActionCommandPendingCount},
+    {TriggerOutputSelect0Polarity},
+    {TriggerOutputSelect1Polarity},
+    {OutputStatisticsSelect},
+    {OutputStatisticsReadPulses},
+    {OutputStatisticsClearPulses},
+    {MissingFrameClear},
+    {OutputEventSelect},
+    {CamGenEnable},
+    {CamGenStart},
+    {CamGenWidth, CamGenLineWidth},
+    {CamGenHeight},
+    {CamGenActive, CamGenPassive},
+    {CamGenRoll},
+}};
+
+// The camera simulator's registers before the first write.
+inline constexpr std::array<RegisterCachePreset, 8> cachePresets{{
+    {CamGenEnable, 0},   {CamGenStart, 1},  {CamGenWidth, 2048}, {CamGenLineWidth, 2080},
+    {CamGenHeight, 1024}, {CamGenActive, 3}, {CamGenPassive, 29}, {CamGenRoll, 1},
+}};
+
+}  // namespace binding
+
+// The shared binding order with an applet's roles bound before the trigger-control roles and its
+// own groups after the buffer groups.
+template <std::size_t leadingCount, std::size_t ownCount>
+constexpr auto bindingOrderWith(const std::array<DesignRegisterRole, leadingCount>& leading,
+                                const std::array<DesignRegisterGroup, ownCount>& own) {
+  std::array<DesignRegisterGroup, 1 + binding::bufferGroups.size() + ownCount + binding::triggerUnitGroups.size()>
+      order{};
+  order[0].append(leading);
+  order[0].append(binding::triggerControlRoles);
+  std::size_t next = 1;
+  for (const DesignRegisterGroup& group : binding::bufferGroups) order[next++] = group;
+  for (const DesignRegisterGroup& group : own) order[next++] = group;
+  for (const DesignRegisterGroup& group : binding::triggerUnitGroups) order[next++] = group;
+  return order;
 }
 
 }  // namespace velq::areaScan

@@ -49,15 +49,17 @@ struct DesignRegisterRow {
 struct DesignRegisterGroup {
   static constexpr std::size_t capacity = 32;
 
-  constexpr DesignRegisterGroup(std::initializer_list<DesignRegisterRole> members) : size(members.size()) {
-    if (members.size() > capacity) throw "a binding group holds at most 32 roles";
-    std::size_t i = 0;
-    for (DesignRegisterRole role : members) roles[i++] = role;
-  }
+  constexpr DesignRegisterGroup() = default;
+  constexpr DesignRegisterGroup(std::initializer_list<DesignRegisterRole> members) { append(members); }
   constexpr std::span<const DesignRegisterRole> members() const { return {roles.data(), size}; }
 
+  constexpr void append(std::span<const DesignRegisterRole> more) {
+    if (size + more.size() > capacity) throw "a binding group holds at most 32 roles";
+    for (DesignRegisterRole role : more) roles[size++] = role;
+  }
+
   std::array<DesignRegisterRole, capacity> roles{};
-  std::size_t size;
+  std::size_t size = 0;
 };
 
 // The value a board register's cache entry holds before the first successful write.
