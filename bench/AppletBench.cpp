@@ -9,15 +9,15 @@
 #include <iterator>
 #include <string>
 
-#include "bench/RatioReporter.h"
-#include "interfaces/ParameterInfoNode.h"
-#include "framework/ParameterValues.h"
-#include "platform/DynamicLibrary.h"
-#include "interfaces/bitrun.h"
-#include "sim/boardsim/boardsim.h"
-#include "interfaces/grabcore5.h"
-#include "tools/AppletLibrary.h"
 #include "TetraPlaneMono8DesignImage.h"
+#include "bench/RatioReporter.h"
+#include "framework/ParameterValues.h"
+#include "interfaces/ParameterInfoNode.h"
+#include "interfaces/bitrun.h"
+#include "interfaces/grabcore5.h"
+#include "platform/DynamicLibrary.h"
+#include "sim/boardsim/boardsim.h"
+#include "tools/AppletLibrary.h"
 
 namespace {
 

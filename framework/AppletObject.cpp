@@ -6,11 +6,11 @@
 
 #include "framework/AppletError.h"
 #include "framework/Switch.h"
-#include "platform/DynamicLibrary.h"
-#include "platform/Environment.h"
 #include "framework/templates/CriticalSectionGuard.h"
 #include "interfaces/bitrun.h"
 #include "interfaces/velq_hw.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Environment.h"
 
 namespace velq {
 namespace {

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "framework/AppletError.h"
-#include "framework/NumberText.h"
 #include "framework/Log.h"
+#include "framework/NumberText.h"
 #include "framework/TempFile.h"
 #include "platform/Files.h"
 

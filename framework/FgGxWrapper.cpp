@@ -8,10 +8,10 @@
 #include "framework/AppletError.h"
 #include "framework/ConfigFileParser.h"
 #include "framework/ParameterInfoBuilderXML.h"
-#include "interfaces/ParameterInfoNode.h"
 #include "framework/ProcessCells.h"
-#include "platform/Locale.h"
+#include "interfaces/ParameterInfoNode.h"
 #include "interfaces/bitrun.h"
+#include "platform/Locale.h"
 
 namespace velq {
 

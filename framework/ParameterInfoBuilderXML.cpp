@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/FgGxWrapper.h"
-#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterInfoStore.h"
+#include "interfaces/ParameterInfoNode.h"
 
 namespace velq {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterInfoRecord.h"
+#include "interfaces/ParameterInfoNode.h"
 
 namespace velq {
 

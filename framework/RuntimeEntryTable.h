@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/DynamicLibrary.h"
 #include "interfaces/grabcore5.h"
+#include "platform/DynamicLibrary.h"
 
 namespace velq {
 

@@ -7,8 +7,8 @@
 
 #include "framework/AppletError.h"
 #include "framework/AppletObject.h"
-#include "platform/Environment.h"
 #include "interfaces/bitrun.h"
+#include "platform/Environment.h"
 
 namespace velq {
 

@@ -22,6 +22,7 @@ constexpr std::int32_t parameterDescriptionId = 24114;  // FG_PARAMETER_DESCRIPT
 constexpr std::size_t valueBufferSize = 1024;
 
 CommandResult failure(std::int32_t code) { return {"error " + std::to_string(code), false}; }
+CommandResult outcome(std::int32_t code) { return code == 0 ? CommandResult{"ok", true} : failure(code); }
 
 template <typename Number>
 std::string numberText(const unsigned char* bytes) {
@@ -158,23 +159,13 @@ CommandResult HostSession::set(const std::string& assignment) {
   const ParameterTarget& parameter = *resolved.target;
   std::array<unsigned char, valueBufferSize> value{};
   if (!parseValue(parameter.form, assignment.substr(equals + 1), value.data())) return failure(invalidParameter);
-  const std::int32_t result = exports_.Fg_setParameterWithType(slot_, parameter.id, value.data(), parameter.dma,
-                                                               typeCodeOf(parameter.form));
-  if (result != 0) return failure(result);
-  return {"ok", true};
+  return outcome(
+      exports_.Fg_setParameterWithType(slot_, parameter.id, value.data(), parameter.dma, typeCodeOf(parameter.form)));
 }
 
-CommandResult HostSession::save(const std::string& file) {
-  const std::int32_t result = exports_.Fg_saveConfig(slot_, file.c_str());
-  if (result != 0) return failure(result);
-  return {"ok", true};
-}
+CommandResult HostSession::save(const std::string& file) { return outcome(exports_.Fg_saveConfig(slot_, file.c_str())); }
 
-CommandResult HostSession::load(const std::string& file) {
-  const std::int32_t result = exports_.Fg_loadConfig(slot_, file.c_str());
-  if (result != 0) return failure(result);
-  return {"ok", true};
-}
+CommandResult HostSession::load(const std::string& file) { return outcome(exports_.Fg_loadConfig(slot_, file.c_str())); }
 
 CommandResult HostSession::xml(const std::string& dma, const std::string* file) {
   const std::optional<std::uint32_t> dmaIndex = parseWholeNumber<std::uint32_t>(dma);

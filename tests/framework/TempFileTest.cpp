@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/Environment.h"
-#include "tests/support/TemporaryFolderVariables.h"
 #include "platform/Files.h"
+#include "tests/support/TemporaryFolderVariables.h"
 
 namespace {
 

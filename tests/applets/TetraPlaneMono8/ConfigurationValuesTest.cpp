@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
 #include "tests/applets/TetraPlaneMono8/SetterSession.h"
 
 namespace velq::testing {
@@ -93,34 +94,6 @@ const std::vector<std::string> constructorSection = {
 };
 constexpr std::size_t headerLineCount = 8;
 
-using Lines = std::vector<std::string>;
-
-std::string sectionLine(std::uint32_t port) { return "[Port " + std::string(1, static_cast<char>('A' + port)) + "]"; }
-
-// The lines of a port's section after its section line, up to the next empty line.
-Lines sectionOf(const Lines& lines, std::uint32_t port) {
-  auto first = std::find(lines.begin(), lines.end(), sectionLine(port));
-  if (first != lines.end()) ++first;
-  return {first, std::find(first, lines.end(), "")};
-}
-
-// The key's line in a port's section; the end of the lines, and a failed test, when it has none.
-Lines::iterator lineOf(Lines& lines, std::uint32_t port, const std::string& key) {
-  const auto first = std::find(lines.begin(), lines.end(), sectionLine(port));
-  const auto last = std::find(first, lines.end(), "");
-  const auto line = std::find_if(first, last, [&](const std::string& text) { return text.starts_with(key + "="); });
-  EXPECT_NE(line, last) << key << " in " << sectionLine(port);
-  return line == last ? lines.end() : line;
-}
-
-void replaceValue(Lines& lines, std::uint32_t port, const std::string& key, const std::string& value) {
-  if (const auto line = lineOf(lines, port, key); line != lines.end()) *line = key + "=" + value + ";";
-}
-
-void eraseKey(Lines& lines, std::uint32_t port, const std::string& key) {
-  if (const auto line = lineOf(lines, port, key); line != lines.end()) lines.erase(line);
-}
-
 // Each test creates its instance with the flags it needs, and has a folder for its files.
 class ConfigurationValuesTest : public SetterSession {
 protected:
@@ -143,15 +116,9 @@ protected:
   std::int32_t load(const std::string& name = "setup.dcf") {
     return applet().Fg_loadConfig(slot(), path(name).c_str());
   }
-  Lines linesOf(const std::string& name = "setup.dcf") const {
-    std::ifstream file{path(name)};
-    Lines lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-  }
+  Lines linesOf(const std::string& name = "setup.dcf") const { return readLines(path(name)); }
   void writeLines(const Lines& lines, const std::string& name = "setup.dcf") const {
-    std::ofstream file{path(name)};
-    for (const std::string& line : lines) file << line << '\n';
+    velq::testing::writeLines(lines, path(name));
   }
   std::int32_t setText(std::int32_t id, const std::string& text, std::uint32_t dma) {
     return applet().Fg_setParameterWithType(slot(), id, text.c_str(), dma, 2);

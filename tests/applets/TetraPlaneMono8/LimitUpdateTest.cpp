@@ -6,8 +6,8 @@
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
-#include "interfaces/ParameterInfoNode.h"
 #include "framework/ParameterInfoStore.h"
+#include "interfaces/ParameterInfoNode.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "interfaces/ParameterInfoNode.h"
+#include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
 #include "tests/applets/TetraPlaneMono8/SetterSession.h"
 
 namespace velq::testing {
@@ -33,28 +33,9 @@ protected:
   std::int32_t loadEdited(std::uint32_t port, const std::vector<Key>& keys) {
     const std::string path = (std::filesystem::path(::testing::TempDir()) / (testName() + ".dcf")).string();
     EXPECT_EQ(applet().Fg_saveConfig(slot(), path.c_str()), 0);
-    std::vector<std::string> lines;
-    {
-      std::ifstream file{path};
-      for (std::string line; std::getline(file, line);) lines.push_back(line);
-    }
-    const std::string section = std::string("[Port ") + static_cast<char>('A' + port) + "]";
-    for (const Key& key : keys) {
-      bool replaced = false;
-      bool inSection = false;
-      for (std::string& line : lines) {
-        if (line.starts_with("[")) inSection = line == section;
-        if (inSection && !replaced && line.starts_with(key.first + "=")) {
-          line = key.first + "=" + key.second + ";";
-          replaced = true;
-        }
-      }
-      EXPECT_TRUE(replaced) << key.first << " in " << section;
-    }
-    {
-      std::ofstream file{path};
-      for (const std::string& line : lines) file << line << '\n';
-    }
+    Lines lines = readLines(path);
+    for (const Key& key : keys) replaceValue(lines, port, key.first, key.second);
+    writeLines(lines, path);
     const std::int32_t result = applet().Fg_loadConfig(slot(), path.c_str());
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

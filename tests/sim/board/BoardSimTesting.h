@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/grabcore5.h"
 #include "platform/DynamicLibrary.h"
 #include "sim/boardsim/boardsim.h"
-#include "interfaces/grabcore5.h"
 
 namespace velq::sim::testing {
 
