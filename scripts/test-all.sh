@@ -13,7 +13,11 @@ for flavour in native asan windows; do
   echo "=== $flavour"
   cmake --preset "$flavour" >/dev/null
   cmake --build --preset "$flavour" -j "$jobs"
-  ctest --preset "$flavour"
+  repeat=()
+  # Wine's server now and then drops a starting program ("recvmsg: Connection reset by peer"); a
+  # test that fails for a reason of its own fails on every run.
+  if [ "$flavour" = windows ]; then repeat=(--repeat until-pass:3); fi
+  ctest --preset "$flavour" "${repeat[@]}"
 done
 
 echo "=== tsan (concurrency)"
