@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {

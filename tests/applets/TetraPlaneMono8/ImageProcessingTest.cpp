@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/ParameterValues.h"
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {

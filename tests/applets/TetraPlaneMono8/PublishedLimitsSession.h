@@ -10,7 +10,7 @@
 
 #include "interfaces/ParameterInfoNode.h"
 #include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 

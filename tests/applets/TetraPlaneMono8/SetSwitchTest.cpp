@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {

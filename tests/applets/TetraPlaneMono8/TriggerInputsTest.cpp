@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/applets/TetraPlaneMono8/SetterSession.h"
+#include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {

@@ -1,8 +1,9 @@
-// What the setter tests share: an applet instance created without the default set, and values
-// written and read through the host's parameter entries and the simulated board.
+// What the setter tests share: an instance of one applet created without the default set, and
+// values written and read through the host's parameter entries and the simulated board.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 #include "tests/integration/AppletSession.h"
@@ -17,6 +18,7 @@ inline constexpr std::int32_t valueNotAligned = -7080;
 
 class SetterSession : public AppletTest {
 protected:
+  explicit SetterSession(const std::string& applet = "TetraPlaneMono8") : AppletTest(applet) {}
   void SetUp() override { ASSERT_NE(create(), nullptr); }
 
   // The integer forms take type code 2 (unsigned 32-bit), the double forms type code 5.
