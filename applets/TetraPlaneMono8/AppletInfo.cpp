@@ -3,48 +3,20 @@
 #include "applets/TetraPlaneMono8/AppletInfo.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "TetraPlaneMono8DesignImage.h"
 #include "TetraPlaneMono8Icon.h"
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/Dimensions.h"
 #include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/registry/AreaScanSymbols.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {
 
 constexpr std::array<std::int32_t, cameraCount> portNumbers{2, 2, 2, 2};
 
-// The symbols of every enumeration table of the applet, so that a host can turn one into the value
-// the setters accept.
-const EnumValueMap& enumValues() {
-  static const EnumValueMap values = [] {
-    const std::initializer_list<std::span<const EnumEntry>> tables{
-        profile.cameraFormats,
-        profile.outputFormats,
-        enums::bitAlignments,
-        enums::generatorSources,
-        enums::onOff,
-        enums::lutTypes,
-        enums::lutImplementations,
-        enums::firstPortTriggerModes,
-        enums::triggerStates,
-        enums::yesNo,
-        enums::apply,
-        enums::triggerInputSources,
-        enums::triggerInputPolarities,
-        enums::busyFlags,
-        std::span<const EnumEntry>(enums::pulseGenerators).first(profile.pulseFormGeneratorCount),
-        enums::otherPortTriggerModes,
-    };
-    EnumValueMap map;
-    for (const std::span<const EnumEntry> table : tables) addEnumSymbols(map, table);
-    addEnumSymbols(map, profile.triggerOutputSources);
-    return map;
-  }();
-  return values;
-}
+constexpr std::array<std::span<const EnumEntry>, 2> ownEnumTables{enums::lutTypes, enums::lutImplementations};
 
 }  // namespace
 
@@ -63,7 +35,7 @@ const InfoRecords infoRecords{
     .answer848 = 0,
     .answer1045 = 0,
     .answer2816 = 1,
-    .enumValues = enumValues,
+    .enumValues = areaScan::enumValuesOf<profile, ownEnumTables>,
 };
 
 }  // namespace velq::TetraPlaneMono8

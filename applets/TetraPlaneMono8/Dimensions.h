@@ -1,5 +1,4 @@
-// TetraPlaneMono8's sizes that fix the layout of its applet object; its profile states the same
-// numbers from here.
+// TetraPlaneMono8's sizes that its profile and information records state.
 #pragma once
 
 #include <cstddef>

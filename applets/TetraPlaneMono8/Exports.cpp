@@ -3,18 +3,13 @@
 #include "applets/TetraPlaneMono8/AppletInfo.h"
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
-#include "framework/StdEntry.h"
+#include "applets/common/applet/AppletStartup.h"
 #include "interfaces/Export.h"
 
 namespace {
 
-const velq::AppletStartup startup{
-    .designImageName = velq::TetraPlaneMono8::profile.designImageName,
-    .designImage = velq::TetraPlaneMono8::designImage,
-    .designImageSize = velq::TetraPlaneMono8::designImageSize,
-    .generation = velq::EntryGeneration::Current,
-    .hasTriggerSystem = velq::TetraPlaneMono8::profile.pulseFormGeneratorCount != 0,
-};
+const velq::AppletStartup startup =
+    velq::startupOf(velq::TetraPlaneMono8::profile, velq::TetraPlaneMono8::designImage, velq::TetraPlaneMono8::designImageSize);
 
 }  // namespace
 

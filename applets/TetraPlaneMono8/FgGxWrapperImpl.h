@@ -1,58 +1,13 @@
 // The TetraPlaneMono8 applet object: four grayscale area-scan cameras on one design.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
-#include "applets/TetraPlaneMono8/DesignRegisterList.h"
-#include "applets/TetraPlaneMono8/Dimensions.h"
-#include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraParameterBlock.h"
-#include "applets/common/camera/CameraSetters.h"
-#include "applets/common/registers/DesignRegisterMap.h"
-#include "framework/AppletObject.h"
+#include "applets/common/applet/CameraApplet.h"
 
 namespace velq::TetraPlaneMono8 {
 
-class FgGxWrapperImpl final : public AppletObject {
+class FgGxWrapperImpl final : public CameraApplet {
 public:
   FgGxWrapperImpl();
-
-  bool loadParameterValues(Fg_ConfigFileParser& parser) override;
-  void saveParameterValues(Fg_ConfigFileParser& parser) override;
-  void buildParameterInfo() override;
-  const char* getTypeName() override;
-
-  void setParameterById(std::int32_t id, const void* value, std::int32_t dma, std::int32_t type) override;
-  void getParameterById(std::int32_t id, void* value, std::int32_t dma, std::int32_t type) override;
-
-  void registerParameters() override;
-  void bindDesignRegisters() override;
-  void initTriggerOutputs() override;
-  void applyDefaultParameters() override;
-
-  // Constants of the applet that the framework offers though nothing asks for them.
-  const char* getDesignImageName() const;
-  std::uint32_t getAppletVersion() const;
-  std::uint32_t getAppletRevision() const;
-  std::int32_t getAppletId() const { return 0; }
-
-  const DesignRegisterMap& designRegisterMap() const { return registerMap; }
-  const CameraParameterBlock& cameraBlock(std::int32_t port) const {
-    return cameraBlocks.at(static_cast<std::size_t>(port));
-  }
-
-private:
-  DesignRegisterMap registerMap{designRegisterTable};
-  std::array<CameraParameterBlock, cameraCount> cameraBlocks{};  // index = port
-
-  // The camera of a DMA index; -2070 thrown for one the applet lacks. Both switches check the port
-  // before they look at the id.
-  std::uint32_t cameraOfDma(std::int32_t dma) const;
-  // What the getters of camera `camera` read from, and what its setters write to.
-  CameraGet cameraGet(std::uint32_t camera);
-  CameraSet cameraSet(std::uint32_t camera);
 };
 
 }  // namespace velq::TetraPlaneMono8

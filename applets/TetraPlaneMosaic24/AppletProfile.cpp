@@ -19,7 +19,8 @@ constexpr std::array<EnumEntry, 1> outputFormats{{
 
 }  // namespace
 
-// The lookup-table and processing fields stay 0: the design has no lookup table.
+// The lookup-table and processing fields stay 0: the design has no lookup table. The white-balance
+// gains reach 4095/1024, just below 4.
 constexpr AppletProfile profile{
     .appletName = "TetraPlaneMosaic24",
     .designImageName = "TetraPlaneMosaic24.hap",
@@ -36,9 +37,11 @@ constexpr AppletProfile profile{
     .processingGainMax = 0.0,
     .cameraFormats = areaScan::monoCameraFormats,
     .outputFormats = outputFormats,
+    .outputFormat = 2,
     .generatorByteFactors = areaScan::monoByteFactors,
     .triggerOutputSources = areaScan::triggerOutputSources,
     .pulseFormGeneratorCount = 2,
+    .whiteBalanceGainMax = 4095.0 / 1024.0,
     .appletVersion = 3,
     .appletRevision = 0,
     .parameterTable = parameterTable,

@@ -1,5 +1,4 @@
-// TetraPlaneMosaic24's size that fixes the layout of its applet object; its profile states the same
-// number from here.
+// TetraPlaneMosaic24's size that its profile and information records state.
 #pragma once
 
 #include <cstddef>

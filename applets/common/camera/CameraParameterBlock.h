@@ -18,7 +18,7 @@ struct CameraParameterBlock {
   std::uint32_t height = 1024;            // FG_HEIGHT, lines
   std::uint32_t xOffset = 0;              // FG_XOFFSET, pixels
   std::uint32_t yOffset = 0;              // FG_YOFFSET, lines
-  std::uint32_t format = 3;               // FG_FORMAT, FG_GRAY
+  std::uint32_t format = 3;               // FG_FORMAT; the applet object starts it at its own
   std::uint32_t bitAlignment = 1;         // FG_BITALIGNMENT, FG_LEFT_ALIGNED
   std::uint32_t genEnable = 0;            // FG_GEN_ENABLE
   std::uint32_t genStart = 1;             // FG_GEN_START
@@ -38,7 +38,7 @@ struct CameraParameterBlock {
   double processingGamma = 1.0;           // FG_PROCESSING_GAMMA
   std::uint32_t processingInvert = 0;     // FG_PROCESSING_INVERT, FG_OFF
   // The Bayer applets' demosaicing and white balance; unused by the others, which keep these values.
-  std::uint32_t bayerInit = 0;            // FG_BAYERINIT
+  std::uint32_t bayerInit = 2;            // FG_BAYERINIT, RedFollowedByGreen
   double scalingFactorBlue = 1.0;         // FG_SCALINGFACTOR_BLUE
   double scalingFactorGreen = 1.0;        // FG_SCALINGFACTOR_GREEN
   double scalingFactorRed = 1.0;          // FG_SCALINGFACTOR_RED

@@ -124,6 +124,12 @@ void writeLookupTable(const CameraSet& set);
 // Writes the camera's cached table as a gray LUT file; an empty path writes nothing.
 void saveLutFile(const CameraSet& set, const char* path);
 
+// White balance of the Bayer applets: each colour's gain, 0 to the profile's largest gain, written
+// to the camera's coefficient register as the double it is.
+void setScalingFactorRed(const CameraSet& set, double value, bool throwOnError);
+void setScalingFactorGreen(const CameraSet& set, double value, bool throwOnError);
+void setScalingFactorBlue(const CameraSet& set, double value, bool throwOnError);
+
 // Trigger outputs; a source set while the trigger is stopped asynchronously is only cached.
 void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError);

@@ -78,5 +78,12 @@ inline constexpr std::array<EnumEntry, 2> lutImplementations{{
     {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
     {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
 }};
+// The Bayer pattern that starts at the top left corner, in the order the setter searches it.
+inline constexpr std::array<EnumEntry, 4> bayerPatterns{{
+    {"Green Followed By Red", 3, "GreenFollowedByRed"},
+    {"Green Followed By Blue", 0, "GreenFollowedByBlue"},
+    {"Red Followed By Green", 2, "RedFollowedByGreen"},
+    {"Blue Followed By Green", 1, "BlueFollowedByGreen"},
+}};
 
 }  // namespace velq::enums

@@ -68,9 +68,11 @@ struct AppletProfile {
   double processingGainMax;
   std::span<const EnumEntry> cameraFormats;
   std::span<const EnumEntry> outputFormats;
+  std::uint32_t outputFormat;  // FG_FORMAT of every port at start and after the default set
   std::span<const GeneratorByteFactor> generatorByteFactors;  // empty without a camera simulator
   std::span<const TriggerOutputSource> triggerOutputSources;  // empty without a trigger unit
   std::uint32_t pulseFormGeneratorCount;                       // per camera port; 0 without a trigger unit
+  double whiteBalanceGainMax;  // largest gain of each colour; 0 without white balance
   std::uint32_t appletVersion;
   std::uint32_t appletRevision;
   std::span<const ParameterRow> parameterTable;

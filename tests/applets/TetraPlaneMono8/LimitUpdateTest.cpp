@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "applets/TetraPlaneMono8/AppletProfile.h"
+#include "applets/TetraPlaneMono8/DesignRegisterList.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
 #include "framework/ParameterInfoStore.h"
 #include "interfaces/ParameterInfoNode.h"

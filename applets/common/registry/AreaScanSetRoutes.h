@@ -1,48 +1,17 @@
-// The set routes of TetraPlaneMono8, by parameter id.
-#include "applets/TetraPlaneMono8/SetSwitchTable.h"
+// The set routes that the four-camera area-scan applets share: the region of interest, the camera
+// simulator, the trigger unit and the digital outputs, and the read-only ids of the status and
+// runtime parameters. Each applet's table adds the routes of its own image path.
+#pragma once
 
 #include <array>
-#include <cstring>
 
-#include "applets/common/registry/IdIndex.h"
+#include "applets/common/registry/JoinedTables.h"
 #include "applets/common/registry/ParameterIds.h"
+#include "applets/common/registry/SetRoutes.h"
 
-namespace velq::TetraPlaneMono8 {
-namespace {
+namespace velq::areaScan {
 
-// The first four bytes of the caller's buffer as the integer value, whatever the type code says.
-// Each route takes its setter and what the setter calls into itself: a parameter write is then one
-// call from the switch to the runtime.
-template <void (*Setter)(const CameraSet&, std::uint32_t, bool)>
-[[gnu::flatten]] void fromInt32(const CameraSet& set, const void* value, std::int32_t) {
-  std::uint32_t number = 0;
-  std::memcpy(&number, value, sizeof number);
-  Setter(set, number, true);
-}
-
-// The caller's zero-terminated path.
-template <void (*Setter)(const CameraSet&, const char*, bool)>
-void fromText(const CameraSet& set, const void* value, std::int32_t) {
-  Setter(set, static_cast<const char*>(value), true);
-}
-
-// A block of entries for type code 4096, one entry for every other type code.
-void lutValueByType(const CameraSet& set, const void* value, std::int32_t type) {
-  if (type == ValueType::FieldValues) setLutValueRange(set, static_cast<const FieldValueBlock*>(value), true);
-  else setLutValue(set, static_cast<const IndexedValue*>(value), true);
-}
-
-template <void (*Setter)(const CameraSet&, double, bool)>
-[[gnu::flatten]] void fromDouble(const CameraSet& set, const void* value, std::int32_t) {
-  double number = 0;
-  std::memcpy(&number, value, sizeof number);
-  Setter(set, number, true);
-}
-
-constexpr std::size_t writableCount = 58;
-constexpr std::size_t readOnlyCount = 36;
-
-constexpr std::array<SetterRow, writableCount> writable{{
+inline constexpr std::array<SetterRow, 49> sharedWritableRoutes{{
     {FG_TRIGGER_FRAMESPERSECOND, &fromDouble<setTriggerFramesPerSecond>},
     {FG_WIDTH, &fromInt32<setWidth>},
     {FG_HEIGHT, &fromInt32<setHeight>},
@@ -55,7 +24,6 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {FG_TRIGGERIN_POLARITY, &fromInt32<setTriggerInPolarity>},
     {FG_SENDSOFTWARETRIGGER, &fromInt32<setSendSoftwareTrigger>},
     {FG_GBE_CAMTYPE, &fromInt32<setGbeCamType>},
-    {FG_MEDIAN, &fromInt32<setMedian>},
     {FG_DIGIO_OUTPUT, &fromInt32<setDigIoOutput>},
     {FG_GEN_ENABLE, &fromInt32<setGenEnable>},
     {FG_GEN_WIDTH, &fromInt32<setGenWidth>},
@@ -65,15 +33,7 @@ constexpr std::array<SetterRow, writableCount> writable{{
     {FG_GEN_ACCURACY, &fromInt32<setGenAccuracy>},
     {FG_GEN_ROLL, &fromInt32<setGenRoll>},
     {FG_GEN_START, &fromInt32<setGenStart>},
-    {FG_LUT_TYPE, &fromInt32<setLutType>},
-    {FG_LUT_SAVE_FILE, &fromText<setLutSaveFile>},
     {FG_CAMERA_ACTION_COMMAND_SOURCE, &fromInt32<setCameraActionCommandSource>},
-    {FG_LUT_CUSTOM_FILE, &fromText<setLutCustomFile>},
-    {FG_LUT_VALUE, &lutValueByType},
-    {FG_PROCESSING_GAIN, &fromDouble<setProcessingGain>},
-    {FG_PROCESSING_GAMMA, &fromDouble<setProcessingGamma>},
-    {FG_PROCESSING_OFFSET, &fromDouble<setProcessingOffset>},
-    {FG_PROCESSING_INVERT, &fromInt32<setProcessingInvert>},
     {FG_AREATRIGGERMODE, &fromInt32<setAreaTriggerMode>},
     {FG_TRIGGERSTATE, &fromInt32<setTriggerState>},
     {FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, &fromInt32<setTriggerExceededPeriodLimitsClear>},
@@ -104,28 +64,20 @@ constexpr std::array<SetterRow, writableCount> writable{{
 }};
 
 // The description query is read-only like the parameters here.
-constexpr std::array<std::int32_t, readOnlyCount> readOnly{
+inline constexpr std::array<std::int32_t, 33> sharedReadOnlyIds{
     FG_APC_STOP_TIMEOUT, FG_CAMSTATUS, FG_CAMSTATUS_EXTENDED, FG_NR_OF_DMAS, FG_NR_OF_CAMS, FG_NR_OF_PROCESSES,
     FG_DMA_PORT, FG_CAM_PORT, FG_PIXELDEPTH, FG_TRANSFER_LEN, FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL,
     FG_DIGIO_INPUT, FG_APPLET_ID, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_DMASTATUS, FG_HAP_FILE,
     FG_PARAMETER_DESCRIPTION, FG_GEN_PASSIVE, FG_GEN_ACTIVE, FG_GEN_LINE_WIDTH, FG_SOFTWARETRIGGER_IS_BUSY,
-    FG_FILLLEVEL, FG_OVERFLOW, FG_CAMERA_ACTION_COMMAND_PENDING_COUNT, FG_LUT_IMPLEMENTATION_TYPE,
-    FG_LUT_IN_BITS, FG_LUT_OUT_BITS, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, FG_TRIGGERIN_STATS_PULSECOUNT,
-    FG_TRIGGERIN_STATS_FREQUENCY, FG_TRIGGERIN_STATS_MINFREQUENCY, FG_TRIGGERIN_STATS_MAXFREQUENCY,
-    FG_TRIGGERQUEUE_FILLLEVEL, FG_TRIGGEROUT_STATS_PULSECOUNT, FG_MISSING_CAMERA_FRAME_RESPONSE};
+    FG_FILLLEVEL, FG_OVERFLOW, FG_CAMERA_ACTION_COMMAND_PENDING_COUNT, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS,
+    FG_TRIGGERIN_STATS_PULSECOUNT, FG_TRIGGERIN_STATS_FREQUENCY, FG_TRIGGERIN_STATS_MINFREQUENCY,
+    FG_TRIGGERIN_STATS_MAXFREQUENCY, FG_TRIGGERQUEUE_FILLLEVEL, FG_TRIGGEROUT_STATS_PULSECOUNT,
+    FG_MISSING_CAMERA_FRAME_RESPONSE};
 
-constexpr std::array<SetterRow, writableCount + readOnlyCount> everyRow = [] {
-  std::array<SetterRow, writableCount + readOnlyCount> rows{};
-  std::size_t next = 0;
-  for (const SetterRow& row : writable) rows[next++] = row;
-  for (std::int32_t id : readOnly) rows[next++] = SetterRow{id, nullptr};
-  return rows;
-}();
+// The shared routes followed by the applet's own, as one table.
+template <std::size_t ownCount>
+constexpr auto setRoutesWith(const std::array<SetterRow, ownCount>& own) {
+  return joined(sharedWritableRoutes, readOnlyRows(sharedReadOnlyIds), own);
+}
 
-constexpr IdIndex routeIndex{everyRow};
-
-}  // namespace
-
-const SetterRow* setterOf(std::int32_t id) { return routeIndex.find(id); }
-
-}  // namespace velq::TetraPlaneMono8
+}  // namespace velq::areaScan

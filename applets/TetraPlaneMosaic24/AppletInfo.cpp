@@ -1,0 +1,42 @@
+// TetraPlaneMosaic24's information records: its texts, identifier, embedded icon and design image,
+// and the symbols of its enumeration tables.
+#include "applets/TetraPlaneMosaic24/AppletInfo.h"
+
+#include <array>
+
+#include "TetraPlaneMosaic24DesignImage.h"
+#include "TetraPlaneMosaic24Icon.h"
+#include "applets/TetraPlaneMosaic24/AppletProfile.h"
+#include "applets/TetraPlaneMosaic24/Dimensions.h"
+#include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/registry/AreaScanSymbols.h"
+
+namespace velq::TetraPlaneMosaic24 {
+namespace {
+
+// Every port delivers 24-bit colour.
+constexpr std::array<std::int32_t, cameraCount> portNumbers{8, 8, 8, 8};
+
+constexpr std::array<std::span<const EnumEntry>, 1> ownEnumTables{enums::bayerPatterns};
+
+}  // namespace
+
+const InfoRecords infoRecords{
+    .profile = &profile,
+    .description = "Framewell Applet with 8 bit image processing (per color component) and white balancing for "
+                   "four GigE Vision Bayer area scan cameras.",
+    .productLine = "Framewell:Area",
+    .appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=bayer,interface=gige,lag=1",
+    .version = "3.0.2.2",
+    .buildVersion = "3.0.2.2.20170412.021518",
+    .identifier = "50dda054-2391-4430-a837-dec9b5301acc",
+    .icon = {icon, iconSize},
+    .designImage = {designImage, designImageSize},
+    .portNumbers = portNumbers,
+    .answer848 = 0,
+    .answer1045 = 0,
+    .answer2816 = 1,
+    .enumValues = areaScan::enumValuesOf<profile, ownEnumTables>,
+};
+
+}  // namespace velq::TetraPlaneMosaic24

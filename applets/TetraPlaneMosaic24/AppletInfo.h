@@ -1,0 +1,10 @@
+// TetraPlaneMosaic24's information records, answered by its exported Info.
+#pragma once
+
+#include "applets/common/registry/InfoRecords.h"
+
+namespace velq::TetraPlaneMosaic24 {
+
+extern const InfoRecords infoRecords;
+
+}  // namespace velq::TetraPlaneMosaic24

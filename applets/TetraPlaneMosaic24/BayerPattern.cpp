@@ -1,0 +1,17 @@
+// The Bayer pattern of a TetraPlaneMosaic24 camera.
+#include "applets/TetraPlaneMosaic24/BayerPattern.h"
+
+#include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/camera/Setter.h"
+
+namespace velq::TetraPlaneMosaic24 {
+
+void setBayerInit(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  using enum DesignRegisterRole;
+  applySetting(set.block.bayerInit, value, checkTable(value, enums::bayerPatterns), throwOnError, [&] {
+    for (const DesignRegisterRole role : {BayerFilterBayerInit, WhiteBalanceBayerInit})
+      set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
+  });
+}
+
+}  // namespace velq::TetraPlaneMosaic24

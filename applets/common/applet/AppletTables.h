@@ -1,0 +1,30 @@
+// Everything in which one camera applet differs from the others, as the shared applet object reads
+// it: the applet's profile and binding list, its switch routes, its description-tree layout, its
+// configuration keys and its default set. Each applet states one of these.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "applets/common/applet/DefaultSet.h"
+#include "applets/common/files/PortKeys.h"
+#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/registers/DesignRegisterTable.h"
+#include "applets/common/registry/DescriptionTree.h"
+#include "applets/common/registry/GetRoutes.h"
+#include "applets/common/registry/SetRoutes.h"
+
+namespace velq {
+
+struct AppletTables {
+  const AppletProfile& profile;
+  const DesignRegisterTable& registers;
+  // The route of an id the switch knows, or null.
+  const SetterRow* (*setRouteOf)(std::int32_t id);
+  const GetterRow* (*getRouteOf)(std::int32_t id);
+  std::span<const description::Category> descriptionLayout;
+  std::span<const portKeys::PortKey> portKeys;
+  std::span<const Default> defaults;
+};
+
+}  // namespace velq

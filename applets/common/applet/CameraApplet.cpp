@@ -1,0 +1,108 @@
+// The camera applet object: construction, the start-up chain and the port sections of
+// configuration files. Its switches are in CameraSwitches.cpp.
+#include "applets/common/applet/CameraApplet.h"
+
+#include "applets/common/registers/DesignRegisterAccess.h"
+#include "applets/common/registers/DesignRegisterBinding.h"
+#include "applets/common/registry/AppletNames.h"
+#include "applets/common/registry/ParameterRegistration.h"
+#include "framework/AppletError.h"
+
+namespace velq {
+namespace {
+
+// Every port starts with the shared block's values, the applet's output format and a lookup table
+// of the applet's size.
+CameraParameterBlock startBlock(const AppletProfile& profile) {
+  CameraParameterBlock block;
+  block.format = profile.outputFormat;
+  block.lut.assign(profile.lutEntries, 0);
+  return block;
+}
+
+}  // namespace
+
+// The base decides direct register access and reads inspect.conf first; the members' initialisers then
+// preset the register cache and every camera block.
+CameraApplet::CameraApplet(const AppletTables& appletTables)
+    : AppletObject(EntryGeneration::Current),
+      tables(appletTables),
+      registerMap(appletTables.registers),
+      cameraBlocks(appletTables.profile.cameraCount, startBlock(appletTables.profile)) {}
+
+const char* CameraApplet::getTypeName() { return tables.profile.appletName; }
+const char* CameraApplet::getDesignImageName() const { return tables.profile.designImageName; }
+std::uint32_t CameraApplet::getAppletVersion() const { return tables.profile.appletVersion; }
+std::uint32_t CameraApplet::getAppletRevision() const { return tables.profile.appletRevision; }
+
+std::uint32_t CameraApplet::cameraOfDma(std::int32_t dma) const {
+  const std::int32_t port = portOfDma(dma);
+  if (port < 0 || static_cast<std::uint32_t>(port) >= tables.profile.cameraCount)
+    throw int{AppletError::InvalidParameter};
+  return static_cast<std::uint32_t>(port);
+}
+
+CameraGet CameraApplet::cameraGet(std::uint32_t camera) {
+  return CameraGet{.runtime = *this,
+                   .registers = DesignRegisterAccess{*this, registerMap},
+                   .block = cameraBlocks.at(camera),
+                   .profile = tables.profile,
+                   .camera = camera};
+}
+
+CameraSet CameraApplet::cameraSet(std::uint32_t camera) {
+  return CameraSet{.runtime = *this,
+                   .registers = DesignRegisterAccess{*this, registerMap},
+                   .block = cameraBlocks.at(camera),
+                   .profile = tables.profile,
+                   .camera = camera};
+}
+
+// The design- and runtime-bound names only add "DRA_" and "DGXA_" keys and indices after the
+// table's, so entering them after the table leaves the same maps as interleaving the steps.
+void CameraApplet::registerParameters() {
+  registerParameterTable(registry_, tables.profile);
+  registerDesignAndRuntimeNames(*this, registry_, settings, moduleName, directRegisterAccess, tables.profile);
+}
+
+void CameraApplet::bindDesignRegisters() { velq::bindDesignRegisters(*this, registerMap); }
+
+void CameraApplet::buildParameterInfo() {
+  description::buildDescriptionTrees(*this, tables.profile, tables.descriptionLayout);
+}
+
+// The first failure ends the pass and is dropped: the later ports stay as they are and instance
+// creation goes on.
+void CameraApplet::initTriggerOutputs() {
+  try {
+    for (std::uint32_t camera = 0; camera < tables.profile.cameraCount; ++camera)
+      velq::initTriggerOutputs(cameraSet(camera));
+  } catch (...) {
+  }
+}
+
+// The camera-simulator registers are cleared, then every port gets its defaults. Nothing leaves
+// the default set.
+void CameraApplet::applyDefaultParameters() {
+  try {
+    DesignRegisterAccess{*this, registerMap}.clearBoardRegisters();
+    for (std::uint32_t camera = 0; camera < tables.profile.cameraCount; ++camera)
+      applyDefaults(cameraSet(camera), tables.defaults);
+  } catch (...) {
+  }
+}
+
+void CameraApplet::saveParameterValues(Fg_ConfigFileParser& parser) {
+  for (std::uint32_t camera = 0; camera < tables.profile.cameraCount; ++camera)
+    portKeys::savePort(parser, static_cast<std::int32_t>(camera), cameraGet(camera), tables.portKeys);
+}
+
+// The first missing key ends loading; what was stored and applied before it stays.
+bool CameraApplet::loadParameterValues(Fg_ConfigFileParser& parser) {
+  for (std::uint32_t camera = 0; camera < tables.profile.cameraCount; ++camera)
+    if (!portKeys::loadPort(parser, static_cast<std::int32_t>(camera), cameraSet(camera), tables.portKeys))
+      return false;
+  return true;
+}
+
+}  // namespace velq
