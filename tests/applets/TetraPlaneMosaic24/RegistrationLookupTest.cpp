@@ -1,6 +1,5 @@
 // TetraPlaneMosaic24 through its built library as a host drives it: instance creation and freeing,
-// the start-up binding, the registered names, events and the switches before any parameter is
-// served.
+// the start-up binding, the registered names and events.
 #include <string>
 
 #include "tests/integration/AppletSession.h"
@@ -9,7 +8,6 @@ namespace velq::testing {
 namespace {
 
 constexpr std::int32_t invalidParameter = -2070;
-constexpr std::int32_t notSupported = -2130;
 
 class Mosaic24Test : public AppletTest {
 protected:
@@ -24,7 +22,7 @@ using Mosaic24StdEntryTest = Mosaic24Test;
 
 TEST_F(Mosaic24StdEntryTest, CreatesAnInstanceOnTheEmbeddedDesignAndFreesIt) {
   std::int32_t error = 12345;
-  ASSERT_NE(create(0, &error), nullptr) << "the default set runs too";
+  ASSERT_NE(create(0, &error), nullptr);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(loggedCalls("hapLoadFromMemory").size(), 1u);
   boardsim_log_clear();
@@ -44,14 +42,6 @@ TEST_F(Mosaic24StdEntryTest, TheExternalDesignFileIsNamedAfterTheApplet) {
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_STREQ(loads[0].name, "TetraPlaneMosaic24.hap");
   EXPECT_EQ(loads[0].isError, 0);
-}
-
-TEST_F(Mosaic24StdEntryTest, InfoAnswersNotSupportedForEveryRequest) {
-  for (const std::int32_t request : {4096, 4176, 1042}) {
-    const char* text = nullptr;
-    std::int32_t value = 0;
-    EXPECT_EQ(applet().Info(request, 0, 0, &value, &text), notSupported) << request;
-  }
 }
 
 // A fresh instance without direct register access, so that only the parameter table is listed.
@@ -148,21 +138,6 @@ TEST_F(Mosaic24RegistrationTest, EventsAnswerByDesignNameAndByAlias) {
   EXPECT_EQ(applet().Fg_getEventMask(slot(), "Device1_Process4_Trigger_Monitoring_FVAL_CamPort3TransferEnd"), 0u)
       << "not registered under its design name";
   EXPECT_EQ(lastError(), invalidParameter);
-}
-
-// No parameter of the applet is served yet: each id answers as one the port does not have, after
-// the port check; the runtime's own parameters are the runtime's.
-TEST_F(Mosaic24RegistrationTest, SwitchesRefuseEveryAppletIdAndPassTheRuntimesOwnThrough) {
-  for (const std::int32_t id : {13020, 700, 600, 24114}) {
-    std::uint64_t buffer = 0;
-    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), id, &buffer, 0, 2), invalidParameter) << id;
-    EXPECT_EQ(applet().Fg_setParameterWithType(slot(), id, &buffer, 3, 2), invalidParameter) << id;
-  }
-  std::uint32_t dmas = 0;
-  EXPECT_EQ(applet().Fg_getParameterWithType(slot(), 3050, &dmas, 2, 2), 0);
-  EXPECT_EQ(dmas, 4u);
-  EXPECT_EQ(applet().Fg_getParameterWithType(slot(), 3050, &dmas, 4, 2), invalidParameter) << "no port 4";
-  EXPECT_TRUE(loggedCalls("Fg_setParameterWithType").empty());
 }
 
 class Mosaic24DirectRegisterAccessTest : public Mosaic24Test {

@@ -1,0 +1,213 @@
+// TetraPlaneMosaic24's port sections of configuration files through the host's exports: the keys a
+// port saves, the Bayer pattern and gains loaded back, values their setters refuse, and where
+// loading stops.
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <string>
+
+#include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
+#include "tests/applets/TetraPlaneMosaic24/BayerParameters.h"
+#include "tests/applets/common/SetterSession.h"
+
+namespace velq::testing {
+namespace {
+
+using namespace mosaic24;
+namespace fs = std::filesystem;
+
+constexpr std::int32_t configLoadFailed = -5000;
+constexpr std::int32_t width = 100;
+constexpr std::int32_t inputSource = 8110;
+constexpr std::int32_t digitalOutput = 14020;
+
+// A port section of an instance whose default set was skipped: the constructor's values, and 0
+// from the debounce and pulse-form generator registers, which nothing has written yet.
+const Lines constructorSection = {
+    "FG_TIMEOUT=1000000;",
+    "FG_GBE_CAMTYPE=0;",
+    "FG_WIDTH=1024;",
+    "FG_HEIGHT=1024;",
+    "FG_XOFFSET=0;",
+    "FG_YOFFSET=0;",
+    "FG_FORMAT=2;",
+    "FG_BITALIGNMENT=1;",
+    "FG_GEN_ENABLE=0;",
+    "FG_GEN_START=1;",
+    "FG_GEN_WIDTH=1024;",
+    "FG_GEN_HEIGHT=1024;",
+    "FG_GEN_LINE_GAP=4;",
+    "FG_GEN_FREQ=40;",
+    "FG_GEN_ACCURACY=25;",
+    "FG_GEN_ROLL=0;",
+    "FG_BAYERINIT=2;",
+    "FG_SCALINGFACTOR_BLUE=1;",
+    "FG_SCALINGFACTOR_GREEN=1;",
+    "FG_SCALINGFACTOR_RED=1;",
+    "FG_AREATRIGGERMODE=1;",
+    "FG_TRIGGERSTATE=2;",
+    "FG_TRIGGER_FRAMESPERSECOND=8;",
+    "FG_TRIGGERIN_DEBOUNCE=0;",
+    "FG_TRIGGERIN_SRC=0;",
+    "FG_TRIGGERIN_POLARITY=0;",
+    "FG_TRIGGERIN_DOWNSCALE=1;",
+    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGERIN_BYPASS_SRC=0;",
+    "FG_TRIGGER_MULTIPLY_PULSES=1;",
+    "FG_TRIGGERQUEUE_MODE=0;",
+    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
+    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
+    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
+    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
+    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
+    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
+    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
+    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
+    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
+    "FG_TRIGGEROUT_SELECT0=6;",
+    "FG_TRIGGEROUT_SELECT1=7;",
+    "FG_TRIGGEROUT_STATS_SOURCE=0;",
+    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
+    "FG_DIGIO_OUTPUT=3;",
+};
+constexpr std::size_t headerLineCount = 8;
+
+// Each test creates its instance with the flags it needs, and has a folder for its file.
+class ConfigurationValuesTest : public SetterSession {
+protected:
+  ConfigurationValuesTest() : SetterSession("TetraPlaneMosaic24") {}
+  void SetUp() override {
+    const std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = fs::path(::testing::TempDir()) / ("velq_mosaic24_configuration_" + testName);
+    fs::remove_all(folder_);
+    ASSERT_TRUE(fs::create_directories(folder_));
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string file() const { return (folder_ / "setup.dcf").string(); }
+  std::int32_t save() { return applet().Fg_saveConfig(slot(), file().c_str()); }
+  std::int32_t load() { return applet().Fg_loadConfig(slot(), file().c_str()); }
+  double designDouble(std::uint32_t port, const char* rest) {
+    return std::bit_cast<double>(designValue(processRegister(port, rest).c_str(), port));
+  }
+  std::uint64_t patternIn(std::uint32_t port, const char* rest) {
+    return designValue(processRegister(port, rest).c_str(), port);
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ConfigurationValuesTest, EveryPortSectionHoldsTheFortySevenKeysInOrder) {
+  ASSERT_NE(create(1), nullptr);
+  ASSERT_EQ(save(), 0);
+  Lines expected;
+  for (std::uint32_t port = 0; port < 4; ++port) {
+    expected.push_back("");
+    expected.push_back(sectionLine(port));
+    expected.insert(expected.end(), constructorSection.begin(), constructorSection.end());
+  }
+  const Lines lines = readLines(file());
+  ASSERT_GE(lines.size(), headerLineCount);
+  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), expected);
+}
+
+TEST_F(ConfigurationValuesTest, PatternsAndGainsComeBackExactlyIntoTheBlocksAndTheDesign) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(set(bayerInit, 3, 2), 0);
+  ASSERT_EQ(setDouble(scalingFactorGreen, largestGain, 1), 0);
+  ASSERT_EQ(setDouble(scalingFactorRed, 1.0 / 3.0, 3), 0);
+  ASSERT_EQ(save(), 0);
+  const Lines lines = readLines(file());
+  struct Case {
+    std::uint32_t port;
+    std::string line;
+  };
+  for (const Case& c : {Case{0, "FG_SCALINGFACTOR_BLUE=1;"}, {1, "FG_SCALINGFACTOR_GREEN=3.9990234375;"},
+                        {2, "FG_BAYERINIT=3;"}, {3, "FG_SCALINGFACTOR_RED=0.333333333333;"}}) {
+    const Lines section = sectionOf(lines, c.port);
+    EXPECT_NE(std::find(section.begin(), section.end(), c.line), section.end()) << c.port << ": " << c.line;
+  }
+
+  ASSERT_EQ(set(bayerInit, 0, 2), 0);
+  ASSERT_EQ(setDouble(scalingFactorGreen, 0.5, 1), 0);
+  ASSERT_EQ(setDouble(scalingFactorRed, 0.5, 3), 0);
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(get(bayerInit, 2), 3u);
+  EXPECT_EQ(patternIn(2, filterPattern), 3u);
+  EXPECT_EQ(patternIn(2, whiteBalancePattern), 3u);
+  EXPECT_EQ(get<double>(scalingFactorGreen, 1), largestGain);
+  EXPECT_EQ(designDouble(1, "White_GreenCoefficient"), largestGain);
+  EXPECT_EQ(get<double>(scalingFactorRed, 3), 0.333333333333) << "twelve digits are kept";
+  EXPECT_EQ(designDouble(3, "White_RedCoefficient"), 0.333333333333);
+}
+
+// The first pass stores the file's values; the setters refuse them, so the design keeps its own,
+// and the keys behind them are still applied.
+TEST_F(ConfigurationValuesTest, APatternOrGainTheSettersRefuseStaysInTheBlockButNotTheDesign) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(save(), 0);
+  Lines lines = readLines(file());
+  replaceValue(lines, 1, "FG_BAYERINIT", "7");
+  replaceValue(lines, 1, "FG_SCALINGFACTOR_BLUE", "5");
+  replaceValue(lines, 1, "FG_SCALINGFACTOR_GREEN", "2.5");
+  writeLines(lines, file());
+
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), 0);
+  EXPECT_EQ(get(bayerInit, 1), 7u);
+  EXPECT_EQ(patternIn(1, filterPattern), 2u);
+  EXPECT_EQ(patternIn(1, whiteBalancePattern), 2u);
+  EXPECT_EQ(get<double>(scalingFactorBlue, 1), 5.0);
+  EXPECT_EQ(designDouble(1, "White_BlueCoefficient"), 1.0);
+  EXPECT_EQ(get<double>(scalingFactorGreen, 1), 2.5);
+  EXPECT_EQ(designDouble(1, "White_GreenCoefficient"), 2.5);
+}
+
+// Loading stops at port A's first pass: keys 1 to 16 are stored, nothing after them, and no
+// setter has run.
+TEST_F(ConfigurationValuesTest, AFileWithoutThePatternFailsAfterPortAsFirstSixteenKeysAreStored) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(save(), 0);
+  Lines lines = readLines(file());
+  for (std::uint32_t port = 0; port < 4; ++port) {
+    eraseKey(lines, port, "FG_BAYERINIT");
+    replaceValue(lines, port, "FG_WIDTH", "2048");
+    replaceValue(lines, port, "FG_SCALINGFACTOR_BLUE", "2");
+    replaceValue(lines, port, "FG_TRIGGERIN_SRC", "5");
+  }
+  writeLines(lines, file());
+
+  boardsim_log_clear();
+  EXPECT_EQ(load(), configLoadFailed);
+  EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), configLoadFailed);
+  EXPECT_TRUE(loggedCalls("Fg_setParameterWithType").empty());
+  EXPECT_TRUE(loggedCalls("hwWriteRegister").empty());
+  EXPECT_EQ(get(width, 0), 2048u) << "key 3 stored";
+  EXPECT_EQ(get<double>(scalingFactorBlue, 0), 1.0) << "key 18 not reached";
+  EXPECT_EQ(get(inputSource, 0), 0u) << "key 25 not reached";
+  EXPECT_EQ(get(width, 1), 1024u) << "port B not reached";
+}
+
+TEST_F(ConfigurationValuesTest, TheDigitalOutputIsSavedLastButNotRead) {
+  ASSERT_NE(create(0), nullptr);
+  ASSERT_EQ(set(digitalOutput, 1, 2), 0);
+  ASSERT_EQ(save(), 0);
+  Lines lines = readLines(file());
+  EXPECT_EQ(sectionOf(lines, 2).back(), "FG_DIGIO_OUTPUT=1;");
+  replaceValue(lines, 2, "FG_DIGIO_OUTPUT", "2");
+  writeLines(lines, file());
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(get(digitalOutput, 2), 1u);
+
+  for (std::uint32_t port = 0; port < 4; ++port) eraseKey(lines, port, "FG_DIGIO_OUTPUT");
+  writeLines(lines, file());
+  EXPECT_EQ(load(), 0);
+}
+
+}  // namespace
+}  // namespace velq::testing
