@@ -38,62 +38,6 @@ constexpr std::int32_t pulseWidth0 = 300219;
 constexpr std::uint64_t periodOf8Hz = 7812490;
 constexpr std::uint64_t periodOf100Hz = 624991;
 
-// A port section of an instance whose default set was skipped: the constructor's values, and 0
-// from the debounce and pulse-form generator registers, which nothing has written yet.
-const std::vector<std::string> constructorSection = {
-    "FG_TIMEOUT=1000000;",
-    "FG_GBE_CAMTYPE=0;",
-    "FG_WIDTH=1024;",
-    "FG_HEIGHT=1024;",
-    "FG_XOFFSET=0;",
-    "FG_YOFFSET=0;",
-    "FG_FORMAT=3;",
-    "FG_BITALIGNMENT=1;",
-    "FG_GEN_ENABLE=0;",
-    "FG_GEN_START=1;",
-    "FG_GEN_WIDTH=1024;",
-    "FG_GEN_HEIGHT=1024;",
-    "FG_GEN_LINE_GAP=4;",
-    "FG_GEN_FREQ=40;",
-    "FG_GEN_ACCURACY=25;",
-    "FG_GEN_ROLL=0;",
-    "FG_MEDIAN=0;",
-    "FG_LUT_TYPE=3;",
-    "FG_LUT_CUSTOM_FILE='';",
-    "FG_PROCESSING_OFFSET=0;",
-    "FG_PROCESSING_GAIN=1;",
-    "FG_PROCESSING_GAMMA=1;",
-    "FG_PROCESSING_INVERT=0;",
-    "FG_AREATRIGGERMODE=1;",
-    "FG_TRIGGERSTATE=2;",
-    "FG_TRIGGER_FRAMESPERSECOND=8;",
-    "FG_TRIGGERIN_DEBOUNCE=0;",
-    "FG_TRIGGERIN_SRC=0;",
-    "FG_TRIGGERIN_POLARITY=0;",
-    "FG_TRIGGERIN_DOWNSCALE=1;",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGERIN_BYPASS_SRC=0;",
-    "FG_TRIGGER_MULTIPLY_PULSES=1;",
-    "FG_TRIGGERQUEUE_MODE=0;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
-    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
-    "FG_TRIGGEROUT_SELECT0=6;",
-    "FG_TRIGGEROUT_SELECT1=7;",
-    "FG_TRIGGEROUT_STATS_SOURCE=0;",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
-    "FG_DIGIO_OUTPUT=3;",
-};
-constexpr std::size_t headerLineCount = 8;
-
 // Each test creates its instance with the flags it needs, and has a folder for its files.
 class ConfigurationValuesTest : public SetterSession {
 protected:
@@ -146,20 +90,6 @@ protected:
 
   fs::path folder_;
 };
-
-TEST_F(ConfigurationValuesTest, EveryPortSectionHoldsTheFiftyKeysInOrder) {
-  ASSERT_NE(create(1), nullptr);
-  ASSERT_EQ(save(), 0);
-  Lines expected;
-  for (std::uint32_t port = 0; port < 4; ++port) {
-    expected.push_back("");
-    expected.push_back(sectionLine(port));
-    expected.insert(expected.end(), constructorSection.begin(), constructorSection.end());
-  }
-  const Lines lines = linesOf();
-  ASSERT_GE(lines.size(), headerLineCount);
-  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), expected);
-}
 
 TEST_F(ConfigurationValuesTest, EachPortSavesItsOwnValuesAndWhatTheHardwareHolds) {
   ASSERT_NE(create(0), nullptr);

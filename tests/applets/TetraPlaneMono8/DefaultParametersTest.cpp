@@ -1,5 +1,4 @@
-// The default set that instance creation applies unless bit 0 of its flags asks to skip it.
-#include <cstring>
+// What TetraPlaneMono8's default set leaves in the hardware of every port.
 #include <string>
 
 #include "tests/integration/AppletSession.h"
@@ -50,23 +49,6 @@ TEST_F(DefaultParametersTest, EveryPortStartsWithItsDefaultsInTheHardware) {
   std::uint32_t state = 0;
   ASSERT_EQ(applet().Fg_getParameterWithType(slot(), 300201, &state, 3, 2), 0);
   EXPECT_EQ(state, 2u);
-}
-
-TEST_F(DefaultParametersTest, TheCameraSimulatorRegistersAreClearedFirst) {
-  ASSERT_NE(create(0), nullptr);
-  const auto writes = loggedCalls("hwWriteRegister");
-  ASSERT_GE(writes.size(), 32u);
-  for (std::size_t i = 0; i < 32; ++i) {
-    std::uint64_t value = 1;
-    std::memcpy(&value, writes[i].value, sizeof value);
-    EXPECT_EQ(value, 0u) << i;
-  }
-  EXPECT_EQ(writes[0].address, 0x1000u);
-}
-
-TEST_F(DefaultParametersTest, FlagBitZeroSkipsTheDefaultSet) {
-  ASSERT_NE(create(1), nullptr);
-  EXPECT_TRUE(loggedCalls("hwWriteRegister").empty());
 }
 
 }  // namespace

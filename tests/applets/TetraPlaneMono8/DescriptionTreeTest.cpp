@@ -1,18 +1,18 @@
-// TetraPlaneMono8's description trees as a host reads them through the built library: the categories
-// of every port, spot rows with their limits, access, level, unit and entries, the per-port trigger
-// modes, setters moving limits and access on the nodes, the GenApi document, and the direct access
-// groups from the design's registers and from the runtime's own tree.
+// TetraPlaneMono8's description trees as a host reads them through the built library: spot rows
+// with their limits, access, level, unit and entries, the sub-groups, the per-port trigger modes,
+// setters moving limits and access on the nodes, the GenApi document, and the direct access groups
+// from the design's registers and from the runtime's own tree.
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "interfaces/ParameterInfoNode.h"
 #include "sim/design/DesignImage.h"
+#include "tests/applets/areascan/DescriptionTreeWalk.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
@@ -26,24 +26,6 @@ using Type = ParameterInfoType;
 constexpr std::int32_t portCount = 4;
 constexpr double smallestStep = 0x1p-52;
 
-std::vector<const ParameterInfoNode*> childrenOf(const ParameterInfoNode& group) {
-  return {group.group.children, group.group.children + group.group.childCount};
-}
-
-// The port's categories, oldest first.
-std::vector<const ParameterInfoNode*> categoriesOf(const ParameterInfoNode* root) {
-  std::vector<const ParameterInfoNode*> categories;
-  for (const ParameterInfoNode* category = root; category != nullptr; category = category->previous)
-    categories.insert(categories.begin(), category);
-  return categories;
-}
-
-std::vector<std::string> displayNamesOf(const std::vector<const ParameterInfoNode*>& nodes) {
-  std::vector<std::string> names;
-  for (const ParameterInfoNode* node : nodes) names.emplace_back(node->displayName);
-  return names;
-}
-
 const ParameterInfoNode* named(const std::vector<const ParameterInfoNode*>& nodes, std::string_view displayName) {
   for (const ParameterInfoNode* node : nodes)
     if (node->displayName == displayName) return node;
@@ -55,18 +37,6 @@ const ParameterInfoNode* nodeAt(const ParameterInfoNode* root, const Path& path)
   const ParameterInfoNode* node = named(categoriesOf(root), path.front());
   for (std::size_t i = 1; node != nullptr && i < path.size(); ++i) node = named(childrenOf(*node), path[i]);
   return node;
-}
-
-struct Census {
-  std::map<Type, std::size_t> nodesByType;
-  bool everyNodeOnPort = true;
-};
-
-void count(const ParameterInfoNode& node, std::int32_t port, Census& census) {
-  census.everyNodeOnPort = census.everyNodeOnPort && node.port == port;
-  ++census.nodesByType[node.type];
-  if (node.type == Type::Group)
-    for (const ParameterInfoNode* child : childrenOf(node)) count(*child, port, census);
 }
 
 // Without the direct access sources, with the limits of a fresh instance (no default set).
@@ -87,30 +57,6 @@ protected:
   ScopedEnvironment noRegisterAccess_{"VELQ_ENABLE_DRA", nullptr};
   ScopedEnvironment noPublishedParameters_{"VELQ_ENABLE_DGXA", nullptr};
 };
-
-TEST_F(DescriptionTreeTest, EveryPortHasTheNineCategoriesInOrderAndMiscellaneousAsItsRoot) {
-  const std::vector<std::string> expected{"Camera", "ROI", "Trigger", "Noise Filter",
-                                          "Lookup Table", "Processing", "Output Format", "Camera Simulator",
-                                          "Miscellaneous"};
-  for (std::int32_t port = 0; port < portCount; ++port) {
-    ASSERT_NE(root(port), nullptr) << port;
-    EXPECT_STREQ(root(port)->displayName, "Miscellaneous");
-    EXPECT_EQ(root(port)->next, nullptr);
-    const auto categories = categoriesOf(root(port));
-    EXPECT_EQ(displayNamesOf(categories), expected) << port;
-    Census census;
-    for (const ParameterInfoNode* category : categories) count(*category, port, census);
-    EXPECT_EQ(census.nodesByType, (std::map<Type, std::size_t>{{Type::Group, 22},
-                                                              {Type::UInt32, 41},
-                                                              {Type::Enumeration, 28},
-                                                              {Type::String, 3},
-                                                              {Type::Double, 13},
-                                                              {Type::IntegerArray, 1}}))
-        << port;
-    EXPECT_TRUE(census.everyNodeOnPort) << port;
-  }
-  EXPECT_EQ(root(4), nullptr);
-}
 
 TEST_F(DescriptionTreeTest, SubGroupsKeepTableOrder) {
   EXPECT_EQ(displayNamesOf(childrenOf(node(1, {"Trigger"}))),

@@ -111,16 +111,6 @@ TEST_F(GetSwitchTest, AReadTheRuntimeRefusesPassesItsCodeOn) {
   }
 }
 
-TEST_F(GetSwitchTest, ADmaIndexWithoutAPortRefusesEveryId) {
-  for (const std::int32_t dma : {4, -1}) {
-    for (const std::int32_t id : {100, 3050, 24114, 300001, 24115}) {
-      std::uint64_t value = 7;
-      EXPECT_EQ(get(id, &value, dma), invalidParameter) << id << " dma " << dma;
-      EXPECT_EQ(value, 7u);
-    }
-  }
-}
-
 TEST_F(GetSwitchTest, IdsOutsideTheParameterSetAreRefused) {
   for (const std::int32_t id : {24115, 0, -5, 2147483647}) {
     std::uint64_t value = 7;

@@ -1,6 +1,6 @@
 // TetraPlaneMono8's Info through the built library, read as a host reads it without an instance:
-// every request code with its outputs and their widths, the enumeration values by name, and the
-// board and design handles of the most recent initialisation.
+// the icon, the design image and the 32-bit output with their widths, every enumeration value by
+// name, and the board and design handles of the most recent initialisation.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/applets/areascan/InfoCell.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
@@ -23,31 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int32_t invalidParameter = -2070;
-constexpr std::int32_t notSupported = -2130;
-
-// Where Info leaves the text pointer untouched, it still points here.
-constexpr char untouchedText[] = "untouched";
-
-// An 8-byte cell followed by a guard, all filled with a pattern, so that every byte written shows.
-class Cell {
-public:
-  Cell() { bytes_.fill(pattern); }
-  void* data() { return bytes_.data(); }
-  std::uint64_t number() const {
-    std::uint64_t number = 0;
-    std::memcpy(&number, bytes_.data(), sizeof number);
-    return number;
-  }
-  // True when no byte from `offset` on was written.
-  bool untouchedFrom(std::size_t offset) const {
-    return std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), bytes_.end(),
-                       [](std::uint8_t byte) { return byte == pattern; });
-  }
-
-private:
-  static constexpr std::uint8_t pattern = 0xA5;
-  std::array<std::uint8_t, 16> bytes_{};
-};
 
 struct Symbol {
   const char* name;
@@ -80,60 +56,7 @@ protected:
                     const char** text = nullptr) {
     return applet().Info(request, index, subindex, value, text);
   }
-  // The request's result with both outputs given, expecting neither to be written.
-  std::int32_t infoWritingNothing(std::int32_t request, std::uint32_t index, std::uint32_t subindex) {
-    Cell cell;
-    const char* text = untouchedText;
-    const std::int32_t result = info(request, index, subindex, cell.data(), &text);
-    EXPECT_TRUE(cell.untouchedFrom(0)) << request;
-    EXPECT_EQ(text, untouchedText) << request;
-    return result;
-  }
 };
-
-TEST_F(InfoTest, TextRequestsHandOutTheAppletsTexts) {
-  const struct {
-    std::int32_t request;
-    const char* text;
-  } cases[] = {
-      {4096, "Framewell Applet with 8 bit image processing, median noise filter and lookup table for four GigE "
-             "Vision grayscale area scan cameras."},
-      {4112, "Framewell:Area"},
-      {4128, "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1"},
-      {4176, "TetraPlaneMono8"},
-      {4192, "3.0.2.2"},
-      {4208, "3.0.2.2.20170412.021943"},
-      {1043, "e9189a29-4e24-44e1-9258-7486ddc47727"},
-      {1044, ""},
-  };
-  for (const auto& [request, expected] : cases) {
-    Cell cell;
-    const char* text = nullptr;
-    EXPECT_EQ(info(request, 0, 0, cell.data(), &text), 0) << request;
-    EXPECT_STREQ(text, expected) << request;
-    EXPECT_TRUE(cell.untouchedFrom(0)) << request;
-    EXPECT_EQ(info(request), 0) << request << " without outputs";
-  }
-}
-
-TEST_F(InfoTest, NumberRequestsAnswerTheirNumberForAnyIndexAndWriteNothing) {
-  const struct {
-    std::int32_t request;
-    std::int32_t result;
-  } cases[] = {
-      {848, 0},  {1040, 0}, {1045, 0},    {1792, 4}, {1872, 4}, {1888, 4}, {2048, 196608}, {2160, 0},
-      {2176, 3650}, {2192, 0}, {2560, 0}, {2816, 1}, {3072, 0}, {3328, 0}, {4608, 4},
-  };
-  for (const auto& [request, result] : cases) {
-    EXPECT_EQ(infoWritingNothing(request, 0, 0), result) << request;
-    EXPECT_EQ(infoWritingNothing(request, 9, 9), result) << request;
-  }
-}
-
-TEST_F(InfoTest, UnknownRequestCodesAnswerNotSupportedAndWriteNothing) {
-  for (const std::int32_t request : {9999, 0, -1, 847, 1046, 2305, 4353, 4720, INT_MIN, INT_MAX})
-    EXPECT_EQ(infoWritingNothing(request, 0, 0), notSupported) << request;
-}
 
 TEST_F(InfoTest, Request2304WritesExactlyA32BitZero) {
   Cell cell;
@@ -203,25 +126,6 @@ TEST_F(InfoTest, TheDesignImageIsTheOneTheBuildWrites) {
   ASSERT_EQ(length.number(), built.size());
   EXPECT_TRUE(std::equal(built.begin(), built.end(), text));
   EXPECT_EQ(info(1042), 0);
-}
-
-TEST_F(InfoTest, PortRequestsAnswerForPortsZeroToThreeOnly) {
-  for (std::uint32_t port = 0; port < 4; ++port) {
-    for (const std::uint32_t subindex : {0u, 1u}) {
-      EXPECT_EQ(infoWritingNothing(4624, port, subindex), 1) << port;
-      EXPECT_EQ(infoWritingNothing(4640, port, subindex), 1) << port;
-      EXPECT_EQ(infoWritingNothing(4688, port, subindex), 1) << port;
-      EXPECT_EQ(infoWritingNothing(4704, port, subindex), 2) << port;
-    }
-    EXPECT_EQ(infoWritingNothing(4656, port, 0), static_cast<std::int32_t>(port));
-    EXPECT_EQ(infoWritingNothing(4672, port, 0), static_cast<std::int32_t>(port));
-    EXPECT_EQ(infoWritingNothing(4656, port, 1), invalidParameter) << port;
-    EXPECT_EQ(infoWritingNothing(4672, port, UINT_MAX), invalidParameter) << port;
-  }
-  for (const std::int32_t request : {4624, 4640, 4656, 4672, 4688, 4704}) {
-    EXPECT_EQ(infoWritingNothing(request, 4, 0), invalidParameter) << request;
-    EXPECT_EQ(infoWritingNothing(request, UINT_MAX, 0), invalidParameter) << request;
-  }
 }
 
 TEST_F(InfoTest, EverySymbolOfTheEnumerationsAnswersItsValue) {

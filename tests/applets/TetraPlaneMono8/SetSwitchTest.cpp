@@ -1,43 +1,13 @@
-// Parameter writes through the host's set entry: the routes of the set switch and the setters of
-// the image format and the runtime timeout.
-#include <array>
-#include <cstring>
-#include <vector>
+// Parameter writes through the host's set entry: the setters of the runtime timeout, the camera
+// format and the output format, and the type code that the switch does not consult.
+#include <cstdint>
 
-#include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
 #include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {
 
 using SetSwitchTest = SetterSession;
-
-TEST_F(SetSwitchTest, ReadOnlyIdsAnswerNotAvailableAndUnknownOnesInvalidParameter) {
-  std::vector<std::int32_t> readOnly{mono8::parameterDescriptionId};
-  for (const mono8::DocumentedParameter& parameter : mono8::documentedParameters)
-    if (parameter.access == mono8::Access::ReadOnly) readOnly.push_back(parameter.id);
-  boardsim_log_clear();
-  for (std::int32_t id : readOnly) {
-    EXPECT_EQ(set(id, 1), notAvailable) << id;
-    EXPECT_EQ(set(id, 1, 7), invalidParameter) << id << " on a DMA index the applet lacks";
-  }
-  for (std::int32_t id : {-5, 0, 300239, 1500000}) EXPECT_EQ(set(id, 1), invalidParameter) << id;
-  EXPECT_EQ(boardsim_log_count(), 0u) << "nothing reaches the runtime or the board";
-}
-
-// A writable id reaches its port's setter, which may refuse the value with a code of its own but
-// never as a read-only or unknown id.
-TEST_F(SetSwitchTest, EveryWritableIdReachesItsSetterOnEveryPort) {
-  for (std::uint32_t dma = 0; dma < 4; ++dma)
-    for (const mono8::DocumentedParameter& parameter : mono8::documentedParameters) {
-      if (parameter.access != mono8::Access::Writable) continue;
-      // Zeros in every value form: integer, double, empty path, table entry 0.
-      std::array<unsigned char, 1024> value{};
-      const std::int32_t result = applet().Fg_setParameterWithType(slot(), parameter.id, value.data(), dma, 2);
-      EXPECT_NE(result, notAvailable) << parameter.name << " dma " << dma;
-      EXPECT_NE(result, invalidParameter) << parameter.name << " dma " << dma;
-    }
-}
 
 TEST_F(SetSwitchTest, TheTimeoutGoesToTheRuntimeOfTheCamerasDmaIndexWithinItsRange) {
   EXPECT_EQ(set(600, 1, 2), valueOutOfRange);

@@ -1,0 +1,76 @@
+// One row of the area-scan matrix: what an applet of the four-camera area-scan engine answers where
+// the engine's behaviour is shared, typed by hand from that applet's documents.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "interfaces/ParameterInfoNode.h"
+#include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
+
+namespace velq::testing {
+
+// The record of a documented parameter, shared with TetraPlaneMono8's own list.
+using mono8::Access;
+using mono8::DocumentedParameter;
+
+enum class ValueForm : std::uint8_t { Integer, Double };
+
+// A parameter set to its own value on each port: port k takes values[k].
+struct PortValues {
+  const char* name;
+  std::int32_t id;
+  ValueForm form;
+  double values[4];
+};
+
+struct InfoText {
+  std::int32_t request;
+  const char* text;
+};
+
+struct SymbolValue {
+  const char* symbol;
+  std::int32_t value;  // -2070 where the applet's map lacks the symbol
+};
+
+struct NodeCount {
+  ParameterInfoType type;
+  std::size_t count;
+};
+
+struct AreaScanApplet {
+  const char* name;
+  // Switches: the registered parameters with their access, and the family's ids the applet lacks.
+  std::span<const DocumentedParameter> parameters;
+  std::span<const std::int32_t> absentIds;
+  // Default set.
+  std::uint32_t defaultFormat;
+  // Configuration files: a port section of an instance made without the default set, and the
+  // applet's own parameters a file carries beyond those every area-scan applet has.
+  std::span<const char* const> constructorSection;
+  std::span<const PortValues> ownConfigurationValues;
+  const char* otherApplet;  // an applet whose files this one refuses
+  // Info.
+  std::span<const InfoText> texts;
+  std::int32_t outputFormatCode;  // request 4704
+  std::span<const SymbolValue> symbols;
+  // Description tree of a port without the direct access groups.
+  std::span<const char* const> categories;
+  std::size_t parameterNodes;
+  std::span<const NodeCount> nodesByType;
+};
+
+inline void PrintTo(const AreaScanApplet& applet, std::ostream* out) { *out << applet.name; }
+
+// Names the instances of a suite after their applet.
+struct AppletName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    return info.param.name;
+  }
+};
+
+}  // namespace velq::testing

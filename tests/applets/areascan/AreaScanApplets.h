@@ -1,0 +1,13 @@
+// The applets of the four-camera area-scan engine, one row each.
+#pragma once
+
+#include <array>
+
+#include "tests/applets/areascan/TetraPlaneMono8Row.h"
+#include "tests/applets/areascan/TetraPlaneMosaic24Row.h"
+
+namespace velq::testing {
+
+inline constexpr std::array<AreaScanApplet, 2> areaScanApplets{mono8::row, mosaic24::row};
+
+}  // namespace velq::testing

@@ -1,0 +1,89 @@
+// Info of every area-scan applet, read as a host reads it without an instance: the applet's texts,
+// the numbers and port answers the applets share, and enumeration values by name.
+#include <climits>
+#include <cstdint>
+
+#include "tests/applets/areascan/AppletMatrix.h"
+#include "tests/applets/areascan/AreaScanApplets.h"
+#include "tests/applets/areascan/InfoCell.h"
+#include "tests/integration/AppletSession.h"
+
+namespace velq::testing {
+namespace {
+
+constexpr std::int32_t invalidParameter = -2070;
+constexpr std::int32_t notSupported = -2130;
+
+class InfoMatrixTest : public AppletMatrix<AppletTest> {
+protected:
+  void SetUp() override { ASSERT_NE(applet().Info, nullptr) << row().name << " is not loaded"; }
+  std::int32_t info(std::int32_t request, std::uint32_t index = 0, std::uint32_t subindex = 0, void* value = nullptr,
+                    const char** text = nullptr) {
+    return applet().Info(request, index, subindex, value, text);
+  }
+  std::int32_t infoWritingNothing(std::int32_t request, std::uint32_t index, std::uint32_t subindex) {
+    return velq::testing::infoWritingNothing(applet(), request, index, subindex);
+  }
+};
+
+TEST_P(InfoMatrixTest, TextRequestsHandOutTheAppletsTexts) {
+  for (const auto& [request, expected] : row().texts) {
+    Cell cell;
+    const char* text = nullptr;
+    EXPECT_EQ(info(request, 0, 0, cell.data(), &text), 0) << request;
+    EXPECT_STREQ(text, expected) << request;
+    EXPECT_TRUE(cell.untouchedFrom(0)) << request;
+    EXPECT_EQ(info(request), 0) << request << " without outputs";
+  }
+}
+
+TEST_P(InfoMatrixTest, NumberRequestsAnswerTheirNumberForAnyIndexAndWriteNothing) {
+  const struct {
+    std::int32_t request;
+    std::int32_t result;
+  } cases[] = {
+      {848, 0},  {1040, 0}, {1045, 0},    {1792, 4}, {1872, 4}, {1888, 4}, {2048, 196608}, {2160, 0},
+      {2176, 3650}, {2192, 0}, {2560, 0}, {2816, 1}, {3072, 0}, {3328, 0}, {4608, 4},
+  };
+  for (const auto& [request, result] : cases) {
+    EXPECT_EQ(infoWritingNothing(request, 0, 0), result) << request;
+    EXPECT_EQ(infoWritingNothing(request, 9, 9), result) << request;
+  }
+}
+
+TEST_P(InfoMatrixTest, UnknownRequestCodesAnswerNotSupportedAndWriteNothing) {
+  for (const std::int32_t request : {9999, 0, -1, 847, 1046, 2305, 4353, 4720, INT_MIN, INT_MAX})
+    EXPECT_EQ(infoWritingNothing(request, 0, 0), notSupported) << request;
+}
+
+TEST_P(InfoMatrixTest, PortRequestsAnswerForPortsZeroToThreeOnly) {
+  for (std::uint32_t port = 0; port < 4; ++port) {
+    for (const std::uint32_t subindex : {0u, 1u}) {
+      EXPECT_EQ(infoWritingNothing(4624, port, subindex), 1) << port;
+      EXPECT_EQ(infoWritingNothing(4640, port, subindex), 1) << port;
+      EXPECT_EQ(infoWritingNothing(4688, port, subindex), 1) << port;
+      EXPECT_EQ(infoWritingNothing(4704, port, subindex), row().outputFormatCode) << port;
+    }
+    EXPECT_EQ(infoWritingNothing(4656, port, 0), static_cast<std::int32_t>(port));
+    EXPECT_EQ(infoWritingNothing(4672, port, 0), static_cast<std::int32_t>(port));
+    EXPECT_EQ(infoWritingNothing(4656, port, 1), invalidParameter) << port;
+    EXPECT_EQ(infoWritingNothing(4672, port, UINT_MAX), invalidParameter) << port;
+  }
+  for (const std::int32_t request : {4624, 4640, 4656, 4672, 4688, 4704}) {
+    EXPECT_EQ(infoWritingNothing(request, 4, 0), invalidParameter) << request;
+    EXPECT_EQ(infoWritingNothing(request, UINT_MAX, 0), invalidParameter) << request;
+  }
+}
+
+TEST_P(InfoMatrixTest, SymbolsAnswerTheAppletsOwnValues) {
+  for (const auto& [symbol, value] : row().symbols) {
+    const char* text = untouchedText;
+    EXPECT_EQ(info(4352, 0, 0, const_cast<char*>(symbol), &text), value) << symbol;
+    EXPECT_EQ(text, untouchedText) << symbol;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AreaScan, InfoMatrixTest, ::testing::ValuesIn(areaScanApplets), AppletName{});
+
+}  // namespace
+}  // namespace velq::testing
