@@ -1,156 +1,151 @@
 // What a host feels of an applet: parameter gets and sets, the XML of a port, a configuration saved
 // and loaded, the lookup table recomputed, and instance creation, each against a baseline measured
-// in the same run (the simulated runtime's own calls, a walk of the tree, plain file I/O).
+// in the same run (the simulated runtime's own calls, a walk of the tree, plain file I/O). Every
+// case runs once per applet row, named "<case>/<applet>", and is compared with the baseline of the
+// same applet.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "TetraPlaneMono8DesignImage.h"
+#include "applets/common/registry/ParameterIds.h"
+#include "bench/AppletFixtures.h"
+#include "bench/BenchedApplets.h"
 #include "bench/RatioReporter.h"
-#include "framework/ParameterValues.h"
 #include "interfaces/ParameterInfoNode.h"
+#include "interfaces/TypedValues.h"
 #include "interfaces/bitrun.h"
-#include "interfaces/grabcore5.h"
-#include "platform/DynamicLibrary.h"
 #include "sim/boardsim/boardsim.h"
-#include "tools/AppletLibrary.h"
 
 namespace {
 
-constexpr std::int32_t timeoutId = 600;
-constexpr std::int32_t publishedTimeoutId = 2000000 + timeoutId;
+using velq::bench::AppletInstance;
+using velq::bench::BenchedApplet;
+using velq::bench::DirectRuntime;
 
-velq::host::AppletLibrary& applet() {
-  static velq::host::AppletLibrary library("TetraPlaneMono8");
-  return library;
-}
+// The runtime's FG_TIMEOUT as the applet publishes it above its own ids.
+constexpr std::int32_t publishedTimeoutId = 2000000 + velq::FG_TIMEOUT;
+// Std_entry flag that skips the default set: the cases measure calls, not the defaults.
+constexpr std::int32_t withoutDefaults = 1;
 
-// The runtime as the applet loads it, opened directly on the design.
-struct DirectRuntime {
-  DirectRuntime() {
-    library = velq::os::loadLibrary("grabcore5.dll");
-    init = reinterpret_cast<velq::grabcore5::InitHandle>(velq::os::findSymbol(library, "Fg_InitHandle"));
-    get = reinterpret_cast<velq::grabcore5::GetParameterWithType>(
-        velq::os::findSymbol(library, "Fg_getParameterWithType"));
-    set = reinterpret_cast<velq::grabcore5::SetParameterWithType>(
-        velq::os::findSymbol(library, "Fg_setParameterWithType"));
-    free = reinterpret_cast<velq::grabcore5::FreeGrabber>(velq::os::findSymbol(library, "Fg_FreeGrabber"));
-    board = boardsim_create_board();
-    design = hapLoadFromMemory(velq::TetraPlaneMono8::designImage, velq::TetraPlaneMono8::designImageSize, 1);
-    handle = init("TetraPlaneMono8.hap", board, design);
-  }
-  ~DirectRuntime() {
-    free(handle);
-    hapRelease(design);
-    boardsim_destroy_board(board);
-    velq::os::freeLibrary(library);
-  }
-
-  velq::os::ModuleHandle library;
-  velq::grabcore5::InitHandle init;
-  velq::grabcore5::GetParameterWithType get;
-  velq::grabcore5::SetParameterWithType set;
-  velq::grabcore5::FreeGrabber free;
-  void* board;
-  void* design;
-  void* handle;
+struct MeasuredApplet {
+  const BenchedApplet& row;
+  const velq::host::AppletExports& exports;
 };
 
-// One applet instance on its own board.
-struct AppletInstance {
-  AppletInstance() : board(boardsim_create_board()) { instance = applet().exports().Std_entry(board, nullptr, 1); }
-  ~AppletInstance() {
-    applet().exports().Fg_FreeGrabber(&instance);
-    boardsim_destroy_board(board);
-  }
-  void* board;
-  velq::host::Instance instance;
-};
+// A case whose first call fails would time the failure path; it reports an error instead.
+bool succeeds(benchmark::State& state, std::int32_t result) {
+  if (result == 0) return true;
+  state.SkipWithError(("the first call answered " + std::to_string(result)).c_str());
+  return false;
+}
 
-void runtimeGetDirect(benchmark::State& state) {
-  boardsim_log_enable(0);
-  DirectRuntime runtime;
+// A design parameter or board register the baselines name must exist: a failed look-up takes
+// another path through the runtime.
+bool found(benchmark::State& state, std::int32_t idOrAddress, const char* name) {
+  if (idOrAddress > 0) return true;
+  state.SkipWithError((std::string{name} + " is not in the design").c_str());
+  return false;
+}
+
+bool opened(benchmark::State& state, const AppletInstance& instance) {
+  if (instance.isOpen()) return true;
+  state.SkipWithError("Std_entry returned no instance");
+  return false;
+}
+
+void runtimeGetDirect(benchmark::State& state, const MeasuredApplet& applet) {
+  DirectRuntime runtime(applet.row);
   std::int32_t value = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(runtime.get(runtime.handle, timeoutId, &value, 0, 2));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(runtime.get(runtime.handle, velq::FG_TIMEOUT, &value, 0, velq::ValueType::UInt32));
 }
-BENCHMARK(runtimeGetDirect);
 
-void runtimeGetThroughApplet(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
+void runtimeGetThroughApplet(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
   std::int32_t value = 0;
-  const auto get = applet().exports().Fg_getParameterWithType;
-  for (auto _ : state) benchmark::DoNotOptimize(get(&applet_.instance, publishedTimeoutId, &value, 0, 2));
+  const auto get = applet.exports.Fg_getParameterWithType;
+  if (!opened(state, instance) ||
+      !succeeds(state, get(instance.slot(), publishedTimeoutId, &value, 0, velq::ValueType::UInt32)))
+    return;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(get(instance.slot(), publishedTimeoutId, &value, 0, velq::ValueType::UInt32));
 }
-BENCHMARK(runtimeGetThroughApplet);
 
-void runtimeSetDirect(benchmark::State& state) {
-  boardsim_log_enable(0);
-  DirectRuntime runtime;
+void runtimeSetDirect(benchmark::State& state, const MeasuredApplet& applet) {
+  DirectRuntime runtime(applet.row);
   const std::int32_t value = 5000;
-  for (auto _ : state) benchmark::DoNotOptimize(runtime.set(runtime.handle, timeoutId, &value, 0, 2));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(runtime.set(runtime.handle, velq::FG_TIMEOUT, &value, 0, velq::ValueType::UInt32));
 }
-BENCHMARK(runtimeSetDirect);
 
-void runtimeSetThroughApplet(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
+void runtimeSetThroughApplet(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
   const std::int32_t value = 5000;
-  const auto set = applet().exports().Fg_setParameterWithType;
-  for (auto _ : state) benchmark::DoNotOptimize(set(&applet_.instance, publishedTimeoutId, &value, 0, 2));
+  const auto set = applet.exports.Fg_setParameterWithType;
+  if (!opened(state, instance) ||
+      !succeeds(state, set(instance.slot(), publishedTimeoutId, &value, 0, velq::ValueType::UInt32)))
+    return;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(set(instance.slot(), publishedTimeoutId, &value, 0, velq::ValueType::UInt32));
 }
-BENCHMARK(runtimeSetThroughApplet);
 
 // The runtime's bare set of one design register, the baseline of a setter's write.
-void designRegisterSetDirect(benchmark::State& state) {
-  boardsim_log_enable(0);
-  DirectRuntime runtime;
-  auto idByName = reinterpret_cast<velq::grabcore5::GetParameterIdByName>(
-      velq::os::findSymbol(runtime.library, "Fg_getParameterIdByName"));
-  const std::int32_t id = idByName(runtime.handle, "Device1_Process0_Cam_PixelFormat");
+void designRegisterSetDirect(benchmark::State& state, const MeasuredApplet& applet) {
+  DirectRuntime runtime(applet.row);
+  constexpr const char* pixelFormat = "Device1_Process0_Cam_PixelFormat";
+  const std::int32_t id = runtime.idByName(runtime.handle, pixelFormat);
+  if (!found(state, id, pixelFormat)) return;
   const std::uint32_t value = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &value, 0, 2));
+  for (auto _ : state) benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &value, 0, velq::ValueType::UInt32));
 }
-BENCHMARK(designRegisterSetDirect);
 
 // A cached parameter (FG_WIDTH) read through the exports, against the runtime's bare get above.
-void cachedGetThroughApplet(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
+void cachedGetThroughApplet(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
   std::uint32_t value = 0;
-  const auto get = applet().exports().Fg_getParameterWithType;
-  for (auto _ : state) benchmark::DoNotOptimize(get(&applet_.instance, 100, &value, 0, 2));
+  const auto get = applet.exports.Fg_getParameterWithType;
+  if (!opened(state, instance) ||
+      !succeeds(state, get(instance.slot(), velq::FG_WIDTH, &value, 0, velq::ValueType::UInt32)))
+    return;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(get(instance.slot(), velq::FG_WIDTH, &value, 0, velq::ValueType::UInt32));
 }
-BENCHMARK(cachedGetThroughApplet);
 
-// A parameter whose setter writes one design register (FG_GBE_CAMTYPE), against the runtime's bare set.
-void oneRegisterSetThroughApplet(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
+// A parameter whose setter writes one design register (FG_GBE_CAMTYPE, the camera's pixel format),
+// against the runtime's bare set of that register.
+void oneRegisterSetThroughApplet(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
   const std::uint32_t value = 0;
-  const auto set = applet().exports().Fg_setParameterWithType;
-  for (auto _ : state) benchmark::DoNotOptimize(set(&applet_.instance, 11011, &value, 0, 2));
+  const auto set = applet.exports.Fg_setParameterWithType;
+  if (!opened(state, instance) ||
+      !succeeds(state, set(instance.slot(), velq::FG_GBE_CAMTYPE, &value, 0, velq::ValueType::UInt32)))
+    return;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(set(instance.slot(), velq::FG_GBE_CAMTYPE, &value, 0, velq::ValueType::UInt32));
 }
-BENCHMARK(oneRegisterSetThroughApplet);
 
 // The GenApi XML of port 0, fetched as a host does: the size, then the text.
-void xmlOfPort(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
-  const auto xml = applet().exports().Fg_getParameterInfoXML;
+void xmlOfPort(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
+  const auto xml = applet.exports.Fg_getParameterInfoXML;
+  std::uint64_t firstSize = 0;
+  if (!opened(state, instance) || !succeeds(state, xml(instance.slot(), 0, nullptr, &firstSize))) return;
   std::string text;
   for (auto _ : state) {
     std::uint64_t size = 0;
-    xml(&applet_.instance, 0, nullptr, &size);
+    xml(instance.slot(), 0, nullptr, &size);
     text.resize(size);
-    benchmark::DoNotOptimize(xml(&applet_.instance, 0, text.data(), &size));
+    benchmark::DoNotOptimize(xml(instance.slot(), 0, text.data(), &size));
   }
 }
-BENCHMARK(xmlOfPort);
 
 // Baseline of the XML: visiting every record of port 0's description tree once.
 std::size_t visit(const velq::ParameterInfoNode* node) {
@@ -159,10 +154,11 @@ std::size_t visit(const velq::ParameterInfoNode* node) {
     for (std::int32_t i = 0; i < node->group.childCount; ++i) count += visit(node->group.children[i]);
   return count;
 }
-void descriptionTreeWalk(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
-  const velq::ParameterInfoNode* newest = applet().exports().Fg_getParameterInfo(&applet_.instance, 0);
+void descriptionTreeWalk(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
+  if (!opened(state, instance)) return;
+  const velq::ParameterInfoNode* newest = applet.exports.Fg_getParameterInfo(instance.slot(), 0);
+  if (newest == nullptr) return state.SkipWithError("port 0 has no description tree");
   for (auto _ : state) {
     std::size_t records = 0;
     for (const velq::ParameterInfoNode* group = newest; group != nullptr; group = group->previous)
@@ -170,124 +166,194 @@ void descriptionTreeWalk(benchmark::State& state) {
     benchmark::DoNotOptimize(records);
   }
 }
-BENCHMARK(descriptionTreeWalk);
 
-std::string benchFile(const char* name) {
-  return (std::filesystem::temp_directory_path() / (std::string("applet_bench_") + name)).string();
+std::string benchFile(const BenchedApplet& applet, const char* name) {
+  return (std::filesystem::temp_directory_path() / ("applet_bench_" + std::string{applet.name} + "_" + name)).string();
 }
 
 // A configuration saved and loaded again through the exports.
-void configurationSaveAndLoad(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
-  const std::string file = benchFile("configuration.dcf");
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(applet().exports().Fg_saveConfig(&applet_.instance, file.c_str()));
-    benchmark::DoNotOptimize(applet().exports().Fg_loadConfig(&applet_.instance, file.c_str()));
+void configurationSaveAndLoad(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
+  const std::string file = benchFile(applet.row, "configuration.dcf");
+  const auto save = applet.exports.Fg_saveConfig;
+  const auto load = applet.exports.Fg_loadConfig;
+  if (opened(state, instance) && succeeds(state, save(instance.slot(), file.c_str())) &&
+      succeeds(state, load(instance.slot(), file.c_str()))) {
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(save(instance.slot(), file.c_str()));
+      benchmark::DoNotOptimize(load(instance.slot(), file.c_str()));
+    }
   }
   std::filesystem::remove(file);
 }
-BENCHMARK(configurationSaveAndLoad);
 
 // Baseline of the configuration: writing the same bytes to a file and reading them back.
-void plainFileWriteAndRead(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
-  const std::string file = benchFile("plain.dcf");
-  applet().exports().Fg_saveConfig(&applet_.instance, file.c_str());
-  std::string bytes;
-  {
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  for (auto _ : state) {
+void plainFileWriteAndRead(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
+  const std::string file = benchFile(applet.row, "plain.dcf");
+  if (opened(state, instance) && succeeds(state, applet.exports.Fg_saveConfig(instance.slot(), file.c_str()))) {
+    std::string bytes;
     {
-      std::ofstream out(file, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      std::ifstream in(file, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string read(std::istreambuf_iterator<char>(in), {});
-    benchmark::DoNotOptimize(read);
+    for (auto _ : state) {
+      {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      }
+      std::ifstream in(file, std::ios::binary);
+      std::string read(std::istreambuf_iterator<char>(in), {});
+      benchmark::DoNotOptimize(read);
+    }
   }
   std::filesystem::remove(file);
 }
-BENCHMARK(plainFileWriteAndRead);
 
 // A processing parameter that recomputes the 256-entry table and writes it to the design.
-void processingLutThroughApplet(benchmark::State& state) {
-  boardsim_log_enable(0);
-  AppletInstance applet_;
-  const auto set = applet().exports().Fg_setParameterWithType;
-  std::uint32_t processor = 3;
-  set(&applet_.instance, 110017, &processor, 0, 2);
-  double gain = 1.5;
-  for (auto _ : state) benchmark::DoNotOptimize(set(&applet_.instance, 300002, &gain, 0, 5));
+void processingLutThroughApplet(benchmark::State& state, const MeasuredApplet& applet) {
+  AppletInstance instance(applet.exports, withoutDefaults);
+  const auto set = applet.exports.Fg_setParameterWithType;
+  const std::uint32_t processingTable = 3;
+  const double gain = 1.5;
+  if (!opened(state, instance) ||
+      !succeeds(state, set(instance.slot(), velq::FG_LUT_TYPE, &processingTable, 0, velq::ValueType::UInt32)) ||
+      !succeeds(state, set(instance.slot(), velq::FG_PROCESSING_GAIN, &gain, 0, velq::ValueType::Double)))
+    return;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(set(instance.slot(), velq::FG_PROCESSING_GAIN, &gain, 0, velq::ValueType::Double));
 }
-BENCHMARK(processingLutThroughApplet);
 
 // Baseline of the table: the runtime's bare write of the camera's 256-entry table.
-void lutTableWriteDirect(benchmark::State& state) {
-  boardsim_log_enable(0);
-  DirectRuntime runtime;
-  auto idByName = reinterpret_cast<velq::grabcore5::GetParameterIdByName>(
-      velq::os::findSymbol(runtime.library, "Fg_getParameterIdByName"));
-  const std::int32_t id = idByName(runtime.handle, "Device1_Process0_LookupTable_LookupTable_LUTcontent");
+void lutTableWriteDirect(benchmark::State& state, const MeasuredApplet& applet) {
+  DirectRuntime runtime(applet.row);
+  constexpr const char* lutContent = "Device1_Process0_LookupTable_LookupTable_LUTcontent";
+  const std::int32_t id = runtime.idByName(runtime.handle, lutContent);
+  if (!found(state, id, lutContent)) return;
   std::array<std::uint32_t, 256> table{};
-  velq::FieldValueBlock block{2, 0, 256, 0, table.data()};
-  for (auto _ : state) benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &block, 0, 4096));
+  velq::FieldValueBlock block{velq::ValueType::UInt32, 0, 256, 0, table.data()};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &block, 0, velq::ValueType::FieldValues));
 }
-BENCHMARK(lutTableWriteDirect);
 
 // Baseline of instance creation: loading the design and opening and freeing the runtime on it.
-void runtimeOpenAndFree(benchmark::State& state) {
-  boardsim_log_enable(0);
-  DirectRuntime runtime;
-  for (auto _ : state) {
-    void* design = hapLoadFromMemory(velq::TetraPlaneMono8::designImage, velq::TetraPlaneMono8::designImageSize, 1);
-    void* handle = runtime.init("TetraPlaneMono8.hap", runtime.board, design);
-    runtime.free(handle);
-    hapRelease(design);
-  }
+void runtimeOpenAndFree(benchmark::State& state, const MeasuredApplet& applet) {
+  DirectRuntime runtime(applet.row);
+  for (auto _ : state) runtime.openAndFree();
 }
-BENCHMARK(runtimeOpenAndFree);
 
 // Baseline of the binding that instance creation does: as many bare name look-ups as the applet
-// binds (246 design parameters through the runtime, 32 board registers through bitrun).
-void bareRegisterLookups(benchmark::State& state) {
-  boardsim_log_enable(0);
-  DirectRuntime runtime;
-  auto idByName = reinterpret_cast<velq::grabcore5::GetParameterIdByName>(
-      velq::os::findSymbol(runtime.library, "Fg_getParameterIdByName"));
+// binds, of names its design has (design parameters through the runtime, board registers through
+// bitrun).
+void bareRegisterLookups(benchmark::State& state, const MeasuredApplet& applet) {
+  DirectRuntime runtime(applet.row);
+  constexpr const char* designParameter = "Device1_Process4_Trigger_TriggerCam3_Downscale_Clear_Mode";
+  constexpr const char* boardRegister = "CamGenRoll3";
+  if (!found(state, runtime.idByName(runtime.handle, designParameter), designParameter) ||
+      !found(state, hapGetRegisterAddress(runtime.design, boardRegister), boardRegister))
+    return;
   for (auto _ : state) {
-    for (int i = 0; i < 246; ++i)
-      benchmark::DoNotOptimize(idByName(runtime.handle, "Device1_Process3_Trigger_TriggerCam3_Downscale_Clear_Mode"));
-    for (int i = 0; i < 32; ++i) benchmark::DoNotOptimize(hapGetRegisterAddress(runtime.design, "CamGenRoll3"));
+    for (int i = 0; i < applet.row.boundDesignParameters; ++i)
+      benchmark::DoNotOptimize(runtime.idByName(runtime.handle, designParameter));
+    for (int i = 0; i < applet.row.boundBoardRegisters; ++i)
+      benchmark::DoNotOptimize(hapGetRegisterAddress(runtime.design, boardRegister));
   }
 }
-BENCHMARK(bareRegisterLookups);
 
-void stdEntryAndFreeGrabber(benchmark::State& state) {
-  boardsim_log_enable(0);
+// Instance creation as a host does it, the default set included.
+void stdEntryAndFreeGrabber(benchmark::State& state, const MeasuredApplet& applet) {
+  if (!opened(state, AppletInstance(applet.exports, 0))) return;
   void* board = boardsim_create_board();
   for (auto _ : state) {
-    velq::host::Instance instance = applet().exports().Std_entry(board, nullptr, 0);
-    applet().exports().Fg_FreeGrabber(&instance);
+    velq::host::Instance instance = applet.exports.Std_entry(board, nullptr, 0);
+    applet.exports.Fg_FreeGrabber(&instance);
   }
   boardsim_destroy_board(board);
 }
-BENCHMARK(stdEntryAndFreeGrabber);
+
+using Body = void (*)(benchmark::State&, const MeasuredApplet&);
+
+struct Case {
+  const char* name;
+  Body body;
+  bool needsProcessingLut;
+};
+
+#define VELQ_CASE(body, needsProcessingLut) Case{#body, body, needsProcessingLut}
+constexpr std::array cases{
+    VELQ_CASE(runtimeGetDirect, false),
+    VELQ_CASE(runtimeGetThroughApplet, false),
+    VELQ_CASE(runtimeSetDirect, false),
+    VELQ_CASE(runtimeSetThroughApplet, false),
+    VELQ_CASE(designRegisterSetDirect, false),
+    VELQ_CASE(cachedGetThroughApplet, false),
+    VELQ_CASE(oneRegisterSetThroughApplet, false),
+    VELQ_CASE(xmlOfPort, false),
+    VELQ_CASE(descriptionTreeWalk, false),
+    VELQ_CASE(configurationSaveAndLoad, false),
+    VELQ_CASE(plainFileWriteAndRead, false),
+    VELQ_CASE(processingLutThroughApplet, true),
+    VELQ_CASE(lutTableWriteDirect, true),
+    VELQ_CASE(runtimeOpenAndFree, false),
+    VELQ_CASE(bareRegisterLookups, false),
+    VELQ_CASE(stdEntryAndFreeGrabber, false),
+};
+#undef VELQ_CASE
+
+// (case, baseline), each printed for every applet that has both.
+constexpr std::array<std::pair<const char*, const char*>, 9> ratios{{
+    {"runtimeGetThroughApplet", "runtimeGetDirect"},
+    {"runtimeSetThroughApplet", "runtimeSetDirect"},
+    {"cachedGetThroughApplet", "runtimeGetDirect"},
+    {"oneRegisterSetThroughApplet", "designRegisterSetDirect"},
+    {"xmlOfPort", "descriptionTreeWalk"},
+    {"configurationSaveAndLoad", "plainFileWriteAndRead"},
+    {"processingLutThroughApplet", "lutTableWriteDirect"},
+    {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"},
+    {"stdEntryAndFreeGrabber", "bareRegisterLookups"},
+}};
+
+constexpr bool isCase(std::string_view name) {
+  for (const Case& measuredCase : cases)
+    if (name == measuredCase.name) return true;
+  return false;
+}
+static_assert(std::ranges::all_of(ratios, [](const auto& pair) { return isCase(pair.first) && isCase(pair.second); }),
+              "every ratio names two cases");
+
+std::string caseName(const char* name, const BenchedApplet& applet) {
+  return std::string{name} + "/" + applet.name;
+}
+
+void measure(benchmark::State& state, const BenchedApplet& applet, Body body) {
+  boardsim_log_enable(0);
+  const velq::host::AppletExports* exports = velq::bench::appletExports(applet);
+  if (exports == nullptr) return state.SkipWithError("the applet library cannot be loaded with all its exports");
+  body(state, MeasuredApplet{applet, *exports});
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return velq::bench::runWithRatios(argc, argv,
-                                    {{"runtimeGetThroughApplet", "runtimeGetDirect"},
-                                     {"runtimeSetThroughApplet", "runtimeSetDirect"},
-                                     {"cachedGetThroughApplet", "runtimeGetDirect"},
-                                     {"oneRegisterSetThroughApplet", "designRegisterSetDirect"},
-                                     {"xmlOfPort", "descriptionTreeWalk"},
-                                     {"configurationSaveAndLoad", "plainFileWriteAndRead"},
-                                     {"processingLutThroughApplet", "lutTableWriteDirect"},
-                                     {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"},
-                                     {"stdEntryAndFreeGrabber", "bareRegisterLookups"}});
+  std::set<std::string> registered;
+  for (const BenchedApplet& applet : velq::bench::benchedApplets()) {
+    for (const Case& measuredCase : cases) {
+      if (measuredCase.needsProcessingLut && !applet.hasProcessingLut) continue;
+      const std::string name = caseName(measuredCase.name, applet);
+      benchmark::RegisterBenchmark(name.c_str(), [&applet, body = measuredCase.body](benchmark::State& state) {
+        measure(state, applet, body);
+      });
+      registered.insert(name);
+    }
+  }
+  velq::bench::RatioPairs pairs;
+  for (const auto& [measured, baseline] : ratios) {
+    for (const BenchedApplet& applet : velq::bench::benchedApplets()) {
+      std::string measuredName = caseName(measured, applet);
+      std::string baselineName = caseName(baseline, applet);
+      if (registered.contains(measuredName) && registered.contains(baselineName))
+        pairs.emplace_back(std::move(measuredName), std::move(baselineName));
+    }
+  }
+  return velq::bench::runWithRatios(argc, argv, std::move(pairs));
 }

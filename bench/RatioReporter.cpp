@@ -8,9 +8,10 @@ namespace velq::bench {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
-  // Of repeated runs the fastest counts: what the machine does besides only ever adds time.
+  // Of repeated runs the fastest counts: what the machine does besides only ever adds time. A run
+  // that reported an error measured nothing.
   for (const Run& run : runs) {
-    if (run.iterations <= 0 || run.run_type != Run::RT_Iteration) continue;
+    if (run.error_occurred || run.iterations <= 0 || run.run_type != Run::RT_Iteration) continue;
     const auto [entry, first] = nanosecondsPerIteration_.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
     if (!first) entry->second = std::min(entry->second, run.GetAdjustedRealTime());
   }
@@ -18,12 +19,15 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
+  std::size_t width = 0;
+  for (const auto& pair : pairs_) width = std::max(width, pair.first.size());
   std::printf("\nratio against the baseline of the same run:\n");
   for (const auto& [measured, baseline] : pairs_) {
     const auto m = nanosecondsPerIteration_.find(measured);
     const auto b = nanosecondsPerIteration_.find(baseline);
     if (m == nanosecondsPerIteration_.end() || b == nanosecondsPerIteration_.end() || b->second <= 0) continue;
-    std::printf("  %-40s %6.2f x %s\n", measured.c_str(), m->second / b->second, baseline.c_str());
+    std::printf("  %-*s %6.2f x %s\n", static_cast<int>(width), measured.c_str(), m->second / b->second,
+                baseline.c_str());
   }
 }
 

@@ -1,19 +1,26 @@
-# applet-host end to end on TetraPlaneMono8 and the simulated board: every command, and a
+# applet-host end to end on one applet and the simulated board: every command, and a
 # configuration that one run of the program saves and a second run loads. A script rather than a
 # test program, so that the host program runs without a shell and under the same emulator as on
 # the Windows flavour.
 #
 #   cmake -DHOST=<applet-host> -DEMULATOR=<loader or empty> -DXMLLINT=<xmllint or empty>
-#         -DWORK_DIR=<scratch folder> -DICON=<the applet's icon file> -P HostCommandsTest.cmake
+#         -DWORK_DIR=<scratch folder> -DAPPLET=<applet name> -DICON=<the applet's icon file>
+#         -DSAVED=<NAME@DMA=VALUE;...> -DUNSAVED=<NAME@DMA=VALUE;...> -DCOUNT=<parameter count>
+#         -DINFO=<REQUEST=ANSWER;...> -P HostCommandsTest.cmake
+#
+# The applet's own expectations: SAVED are values that the first run sets and saves and the second
+# run loads and reads back, each as the command writes it and the program prints it; UNSAVED are
+# values that the second run reads where the first changed nothing; COUNT is the parameter count;
+# INFO are the applet's own Info answers beside those every applet gives.
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 get_filename_component(outputDir "${HOST}" DIRECTORY)
 
-# Runs the program on TetraPlaneMono8 in the scratch folder; sets <prefix>_out, <prefix>_err and
+# Runs the program on the applet in the scratch folder; sets <prefix>_out, <prefix>_err and
 # <prefix>_rc. Line ends of the Windows text-mode stream are left as they are.
 function(run_host prefix)
-  execute_process(COMMAND ${EMULATOR} "${HOST}" TetraPlaneMono8 ${ARGN}
+  execute_process(COMMAND ${EMULATOR} "${HOST}" "${APPLET}" ${ARGN}
     WORKING_DIRECTORY "${WORK_DIR}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   set(${prefix}_out "${out}" PARENT_SCOPE)
@@ -55,34 +62,56 @@ function(expect_lines what expectedRc)
   set(last_err "${run_err}" PARENT_SCOPE)
 endfunction()
 
-# Run 1 changes values of three ports and saves them; run 2 loads the file into a fresh instance.
-expect_lines("save" 0
-  "set FG_WIDTH@1=2048|ok"
-  "set FG_PROCESSING_GAIN@2=1.5|ok"
-  "set FG_TIMEOUT@3=777|ok"
-  "save run.dcf|ok")
-expect_lines("load in a second run" 0
-  "load run.dcf|ok"
-  "get FG_WIDTH@1|FG_WIDTH@1 = 2048"
-  "get FG_PROCESSING_GAIN@2|FG_PROCESSING_GAIN@2 = 1.5"
-  "get FG_TIMEOUT@3|FG_TIMEOUT@3 = 777"
-  "get FG_WIDTH@0|FG_WIDTH@0 = 1024")
+# Splits "KEY=VALUE" at its first "=" into KEY and VALUE (which may hold "=" itself).
+function(split_at_equals pair keyVariable valueVariable)
+  string(FIND "${pair}" "=" equals)
+  string(SUBSTRING "${pair}" 0 ${equals} key)
+  math(EXPR valueAt "${equals} + 1")
+  string(SUBSTRING "${pair}" ${valueAt} -1 value)
+  set(${keyVariable} "${key}" PARENT_SCOPE)
+  set(${valueVariable} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Run 1 changes values of several ports and saves them; run 2 loads the file into a fresh instance.
+set(setCases "")
+foreach(value IN LISTS SAVED)
+  list(APPEND setCases "set ${value}|ok")
+endforeach()
+set(getCases "")
+foreach(value IN LISTS SAVED UNSAVED)
+  split_at_equals("${value}" target text)
+  list(APPEND getCases "get ${target}|${target} = ${text}")
+endforeach()
+expect_lines("save" 0 ${setCases} "save run.dcf|ok")
+expect_lines("load in a second run" 0 "load run.dcf|ok" ${getCases})
 
 # Texts, results, a 32-bit value cell and the byte counts of the binary records (our own icon
-# and design image, so their files' sizes).
+# and design image, so their files' sizes), then the applet's own answers.
 file(SIZE "${ICON}" iconBytes)
-file(SIZE "${outputDir}/TetraPlaneMono8.hap" designBytes)
+file(SIZE "${outputDir}/${APPLET}.hap" designBytes)
+set(ownInfoCases "")
+foreach(answer IN LISTS INFO)
+  split_at_equals("${answer}" request text)
+  list(APPEND ownInfoCases "info ${request}|info ${request} = ${text}")
+endforeach()
 expect_lines("info and describe" 0
-  "info 4176|info 4176 = TetraPlaneMono8"
-  "info 1043|info 1043 = e9189a29-4e24-44e1-9258-7486ddc47727"
+  "info 4176|info 4176 = ${APPLET}"
   "info 1044|info 1044 = "
   "info 1792|info 1792 = 4"
   "info 2304|info 2304 = 0"
   "info 4656@2|info 4656@2 = 2"
-  "info 4704@3.0|info 4704@3.0 = 2"
   "info 1041|info 1041 = ${iconBytes}"
   "info 1042|info 1042 = ${designBytes}"
+  ${ownInfoCases}
   "describe FG_TIMEOUT|describe FG_TIMEOUT = Internal framegrabber image timeout. This is independend of the runtime timeout value.")
+
+# Every applet's identifier is a GUID in lower-case 8-4-4-4-12 form.
+run_host(identifier info 1043)
+set(hex "[0-9a-f]")
+string(REPEAT "${hex}" 4 hex4)
+if(NOT identifier_out MATCHES "^info 1043 = ${hex4}${hex4}-${hex4}-${hex4}-${hex4}-${hex4}${hex4}${hex4}\r?\n$")
+  message(SEND_ERROR "info 1043: not a GUID in lower-case 8-4-4-4-12 form:\n[${identifier_out}]")
+endif()
 
 expect_lines("failing commands answer their codes and the others still run" 1
   "info 4656@2.1|error -2070"
@@ -93,31 +122,49 @@ expect_lines("failing commands answer their codes and the others still run" 1
   "load missing.dcf|error -2076"
   "save missing-folder/run.dcf|error -5001"
   "xml 0 missing-folder/port0.xml|error -5001"
-  "count|93")
+  "count|${COUNT}")
 expect_contains("unwritable xml file" "${last_err}" "cannot write missing-folder/port0.xml")
 
-# The same port's document to a file and to standard output, where nothing else is printed for
-# it and the command word after it is not taken as its file.
-run_host(xml xml 1 port1.xml xml 1 count)
-file(READ "${WORK_DIR}/port1.xml" document)
-if(NOT xml_out STREQUAL "ok\n${document}93\n" AND NOT xml_out STREQUAL "ok\r\n${document}93\r\n")
-  message(SEND_ERROR "xml: standard output is not the document between the lines ok and 93:\n${xml_out}")
-endif()
+# Every port's document to a file, and one of them to standard output as well, where nothing else
+# is printed for it and the command word after it is not taken as its file.
+set(ports 0 1 2 3)
+set(xmlCommands "")
+foreach(port IN LISTS ports)
+  list(APPEND xmlCommands xml ${port} port${port}.xml)
+endforeach()
+run_host(xml ${xmlCommands} xml 1 count)
 expect("xml: exit code" "${xml_rc}" 0)
-set(documentHead "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"TetraPlaneMono8\"\n")
-string(FIND "${document}" "${documentHead}" headAt)
-expect("xml: document starts with the declaration and the root element" "${headAt}" 0)
-string(LENGTH "${document}" documentLength)
+file(READ "${WORK_DIR}/port1.xml" document)
+set(outputMatches FALSE)
+foreach(lineEnd "\n" "\r\n")
+  string(REPEAT "ok${lineEnd}" 4 fileLines)
+  if(xml_out STREQUAL "${fileLines}${document}${COUNT}${lineEnd}")
+    set(outputMatches TRUE)
+  endif()
+endforeach()
+if(NOT outputMatches)
+  message(SEND_ERROR "xml: standard output is not the lines ok, port 1's document and ${COUNT}:\n${xml_out}")
+endif()
+set(documentHead "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"${APPLET}\"\n")
 set(rootEnd "</RegisterDescription>\n")
 string(LENGTH "${rootEnd}" rootEndLength)
-math(EXPR tailAt "${documentLength} - ${rootEndLength}")
-string(SUBSTRING "${document}" ${tailAt} -1 tail)
-expect("xml: document ends with the root element's end" "${tail}" "${rootEnd}")
-if(XMLLINT)
-  execute_process(COMMAND "${XMLLINT}" --noout "${WORK_DIR}/port1.xml"
-    RESULT_VARIABLE lintRc ERROR_VARIABLE lintErr)
-  expect("xml: xmllint ${lintErr}" "${lintRc}" 0)
-endif()
+foreach(port IN LISTS ports)
+  file(READ "${WORK_DIR}/port${port}.xml" document)
+  string(FIND "${document}" "${documentHead}" headAt)
+  expect("xml ${port}: document starts with the declaration and the root element" "${headAt}" 0)
+  string(LENGTH "${document}" documentLength)
+  math(EXPR tailAt "${documentLength} - ${rootEndLength}")
+  if(tailAt LESS 0)
+    set(tailAt 0)
+  endif()
+  string(SUBSTRING "${document}" ${tailAt} -1 tail)
+  expect("xml ${port}: document ends with the root element's end" "${tail}" "${rootEnd}")
+  if(XMLLINT)
+    execute_process(COMMAND "${XMLLINT}" --noout "${WORK_DIR}/port${port}.xml"
+      RESULT_VARIABLE lintRc ERROR_VARIABLE lintErr)
+    expect("xml ${port}: xmllint ${lintErr}" "${lintRc}" 0)
+  endif()
+endforeach()
 
 # Bad usage runs nothing: no output, the usage on standard error, exit code 2. Cases as
 # "WORDS|PROBLEM".

@@ -1,0 +1,24 @@
+// The applets the benchmarks measure, one row each: every per-applet case runs once per row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace velq::bench {
+
+struct BenchedApplet {
+  const char* name;
+  // The design image the applet embeds; the baselines open the runtime on the same bytes.
+  const std::uint8_t* designImage;
+  std::size_t designImageSize;
+  // What Std_entry binds by name: design parameters through the runtime, board registers through bitrun.
+  int boundDesignParameters;
+  int boundBoardRegisters;
+  // Whether the applet has the processing lookup table (FG_LUT_TYPE, FG_PROCESSING_GAIN).
+  bool hasProcessingLut;
+};
+
+std::span<const BenchedApplet> benchedApplets();
+
+}  // namespace velq::bench
