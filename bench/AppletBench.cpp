@@ -301,7 +301,7 @@ constexpr std::array cases{
 #undef VELQ_CASE
 
 // (case, baseline), each printed for every applet that has both.
-constexpr std::array<std::pair<const char*, const char*>, 9> ratios{{
+constexpr auto ratios = std::to_array<std::pair<const char*, const char*>>({
     {"runtimeGetThroughApplet", "runtimeGetDirect"},
     {"runtimeSetThroughApplet", "runtimeSetDirect"},
     {"cachedGetThroughApplet", "runtimeGetDirect"},
@@ -311,7 +311,7 @@ constexpr std::array<std::pair<const char*, const char*>, 9> ratios{{
     {"processingLutThroughApplet", "lutTableWriteDirect"},
     {"stdEntryAndFreeGrabber", "runtimeOpenAndFree"},
     {"stdEntryAndFreeGrabber", "bareRegisterLookups"},
-}};
+});
 
 constexpr bool isCase(std::string_view name) {
   for (const Case& measuredCase : cases)
