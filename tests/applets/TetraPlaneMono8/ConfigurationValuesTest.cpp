@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
+#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/applets/common/TriggerOutputRegisters.h"
 
 namespace velq::testing {
 namespace {
@@ -25,7 +26,6 @@ constexpr std::int32_t rate = 90;
 constexpr std::int32_t median = 12200;
 constexpr std::int32_t digitalOutput = 14020;
 constexpr std::int32_t genFreq = 30106;
-constexpr std::int32_t lutType = 110017;
 constexpr std::int32_t lutSaveFile = 110021;
 constexpr std::int32_t lutCustomFile = 300000;
 constexpr std::int32_t processingGain = 300002;
@@ -41,19 +41,9 @@ constexpr std::uint64_t periodOf100Hz = 624991;
 // Each test creates its instance with the flags it needs, and has a folder for its files.
 class ConfigurationValuesTest : public SetterSession {
 protected:
-  void SetUp() override {
-    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(testName.begin(), testName.end(), '/', '_');
-    folder_ = fs::path(::testing::TempDir()) / ("velq_configuration_values_" + testName);
-    fs::remove_all(folder_);
-    ASSERT_TRUE(fs::create_directories(folder_));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void SetUp() override {}
 
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string path(const std::string& name) const { return folder_.file(name); }
   std::int32_t save(const std::string& name = "setup.dcf") {
     return applet().Fg_saveConfig(slot(), path(name).c_str());
   }
@@ -76,7 +66,7 @@ protected:
     return designValue(("Device1_Process" + std::to_string(camera) + "_Buffer_" + rest).c_str(), camera);
   }
   std::uint64_t triggerValue(std::uint32_t camera, const std::string& rest) {
-    return designValue(("Device1_Process4_Trigger_TriggerCam" + std::to_string(camera) + "_" + rest).c_str(), camera);
+    return designValue(triggerUnit::triggerRegister(camera, rest).c_str(), camera);
   }
   std::uint64_t period(std::uint32_t camera) {
     return triggerValue(camera, "Generators_Generator_MinimumPeriod_Number");
@@ -88,7 +78,7 @@ protected:
     return value;
   }
 
-  fs::path folder_;
+  TestFolder folder_{"velq_configuration_values_"};
 };
 
 TEST_F(ConfigurationValuesTest, EachPortSavesItsOwnValuesAndWhatTheHardwareHolds) {
@@ -245,7 +235,8 @@ TEST_P(FailedReadTest, FailsTheSaveAndKeepsThePreviousFile) {
   EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), fileAccessFailed);
   boardsim_fault_clear();
   EXPECT_EQ(linesOf(), previous);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "nothing left beside it";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1)
+      << "nothing left beside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "interfaces/ParameterInfoNode.h"
 #include "sim/design/DesignImage.h"
-#include "tests/applets/areascan/DescriptionTreeWalk.h"
+#include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
@@ -20,31 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Path = std::vector<std::string_view>;
 using Type = ParameterInfoType;
 
 constexpr std::int32_t portCount = 4;
 constexpr double smallestStep = 0x1p-52;
-
-const ParameterInfoNode* named(const std::vector<const ParameterInfoNode*>& nodes, std::string_view displayName) {
-  for (const ParameterInfoNode* node : nodes)
-    if (node->displayName == displayName) return node;
-  return nullptr;
-}
-
-// The node a path of display names leads to from the port's categories; null where it leads nowhere.
-const ParameterInfoNode* nodeAt(const ParameterInfoNode* root, const Path& path) {
-  const ParameterInfoNode* node = named(categoriesOf(root), path.front());
-  for (std::size_t i = 1; node != nullptr && i < path.size(); ++i) node = named(childrenOf(*node), path[i]);
-  return node;
-}
 
 // Without the direct access sources, with the limits of a fresh instance (no default set).
 class DescriptionTreeTest : public AppletTest {
 protected:
   void SetUp() override { ASSERT_NE(create(), nullptr); }
   const ParameterInfoNode* root(std::int32_t port) { return applet().Fg_getParameterInfo(slot(), port); }
-  const ParameterInfoNode& node(std::int32_t port, const Path& path) {
+  const ParameterInfoNode& node(std::int32_t port, const NodePath& path) {
     const ParameterInfoNode* found = nodeAt(root(port), path);
     EXPECT_NE(found, nullptr) << path.back();
     static const ParameterInfoNode none{};
@@ -74,7 +59,7 @@ TEST_F(DescriptionTreeTest, SubGroupsKeepTableOrder) {
 }
 
 struct NumberRow {
-  Path path;
+  NodePath path;
   const char* name;
   std::int32_t id;
   Type type;
@@ -154,37 +139,22 @@ TEST_F(DescriptionTreeTest, FileNamesCarryTheirFilters) {
   EXPECT_EQ(design.access, 1);
 }
 
-struct Entry {
-  std::string displayName;
-  std::int32_t value;
-  std::string symbol;
-  friend bool operator==(const Entry&, const Entry&) = default;
-};
-
-std::vector<Entry> entriesOf(const ParameterInfoNode& node) {
-  std::vector<Entry> entries;
-  const EnumerationInfo& e = node.enumeration;
-  for (std::int32_t i = 0; i < e.entryCount; ++i)
-    entries.push_back({e.entryNames[i], e.entryValues[i], e.entrySymbols[i] != nullptr ? e.entrySymbols[i] : ""});
-  return entries;
-}
-
 struct EnumerationRow {
-  Path path;
+  NodePath path;
   std::int32_t id;
   std::int32_t access;
-  std::vector<Entry> entries;
+  std::vector<EnumerationEntry> entries;
 };
 
 TEST_F(DescriptionTreeTest, EnumerationsHoldTheirEntriesInTableOrder) {
-  const std::vector<Entry> outputSources{{"Pulse Generator 0", 0, "PULSEGEN0"},
-                                         {"Pulse Generator 1", 1, "PULSEGEN1"},
-                                         {"Gnd", 4, "GND"},
-                                         {"Vcc", 5, "VCC"},
-                                         {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
-                                         {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
-                                         {"Input Bypass", 10, "INPUT_BYPASS"},
-                                         {"Not Input Bypass", 11, "NOT_INPUT_BYPASS"}};
+  const std::vector<EnumerationEntry> outputSources{{"Pulse Generator 0", 0, "PULSEGEN0"},
+                                                    {"Pulse Generator 1", 1, "PULSEGEN1"},
+                                                    {"Gnd", 4, "GND"},
+                                                    {"Vcc", 5, "VCC"},
+                                                    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
+                                                    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
+                                                    {"Input Bypass", 10, "INPUT_BYPASS"},
+                                                    {"Not Input Bypass", 11, "NOT_INPUT_BYPASS"}};
   const std::vector<EnumerationRow> rows{
       {{"Camera", "Input Format"}, 11011, 7,
        {{"Mono 8bit", 0, "MONO8"}, {"Mono 8bit signed", 1, "MONO8_SIGNED"}, {"Mono 10bit", 2, "MONO10"},
@@ -231,9 +201,9 @@ TEST_F(DescriptionTreeTest, EnumerationsHoldTheirEntriesInTableOrder) {
 }
 
 TEST_F(DescriptionTreeTest, OnlyPortsOneToThreeOfferTheSynchronizedTriggerMode) {
-  const std::vector<Entry> firstPort{{"Generator", 1, "ATM_GENERATOR"}, {"External", 2, "ATM_EXTERNAL"},
-                                     {"Software", 4, "ATM_SOFTWARE"}};
-  std::vector<Entry> otherPorts = firstPort;
+  const std::vector<EnumerationEntry> firstPort{{"Generator", 1, "ATM_GENERATOR"}, {"External", 2, "ATM_EXTERNAL"},
+                                                {"Software", 4, "ATM_SOFTWARE"}};
+  std::vector<EnumerationEntry> otherPorts = firstPort;
   otherPorts.push_back({"Synchronized", 3, "ATM_SYNCHRONIZED"});
   EXPECT_EQ(entriesOf(node(0, {"Trigger", "Area Trigger Mode"})), firstPort);
   for (std::int32_t port = 1; port < portCount; ++port)
@@ -250,19 +220,19 @@ TEST_F(DescriptionTreeTest, RegionSettersMoveThePartnersMaximumOnTheirOwnPortOnl
 }
 
 TEST_F(DescriptionTreeTest, TheLutTypeSwitchesWhichSourcesParametersAreWritable) {
-  const std::vector<Path> processing{{"Processing", "Offset"}, {"Processing", "Gain"}, {"Processing", "Gamma"},
+  const std::vector<NodePath> processing{{"Processing", "Offset"}, {"Processing", "Gain"}, {"Processing", "Gamma"},
                                      {"Processing", "Invert"}};
   set(110017, 0, 2);
   EXPECT_EQ(node(2, {"Lookup Table", "Load File"}).access, 7);
-  for (const Path& path : processing) EXPECT_EQ(node(2, path).access, 1) << path.back();
+  for (const NodePath& path : processing) EXPECT_EQ(node(2, path).access, 1) << path.back();
   EXPECT_EQ(node(3, {"Processing", "Gain"}).access, 7);
   set(110017, 3, 2);
   EXPECT_EQ(node(2, {"Lookup Table", "Load File"}).access, 1);
-  for (const Path& path : processing) EXPECT_EQ(node(2, path).access, 7) << path.back();
+  for (const NodePath& path : processing) EXPECT_EQ(node(2, path).access, 7) << path.back();
 }
 
 TEST_F(DescriptionTreeTest, TheExternalTriggerModeMakesSendingSoftwareTriggersReadOnly) {
-  const Path sendPulses{"Trigger", "Trigger Input", "Software Trigger", "Send Pulses"};
+  const NodePath sendPulses{"Trigger", "Trigger Input", "Software Trigger", "Send Pulses"};
   set(300200, 2, 0);
   EXPECT_EQ(node(0, sendPulses).access, 1);
   EXPECT_EQ(node(1, sendPulses).access, 7);

@@ -20,7 +20,7 @@ TEST_F(EveryParameterTest, EveryParameterIsListedAtItsIndexAndReadableOnEveryPor
   ASSERT_NE(create(0), nullptr);
   ASSERT_EQ(applet().Fg_getNrOfParameter(slot()), static_cast<std::int32_t>(documentedParameters.size()));
   for (std::int32_t index = 0; index < static_cast<std::int32_t>(documentedParameters.size()); ++index) {
-    const mono8::DocumentedParameter& parameter = documentedParameters[static_cast<std::size_t>(index)];
+    const DocumentedParameter& parameter = documentedParameters[static_cast<std::size_t>(index)];
     EXPECT_STREQ(applet().Fg_getParameterName(slot(), index), parameter.name) << index;
     EXPECT_EQ(applet().Fg_getParameterId(slot(), index), parameter.id) << parameter.name;
     EXPECT_EQ(applet().Fg_getParameterIdByName(slot(), parameter.name), parameter.id) << parameter.name;

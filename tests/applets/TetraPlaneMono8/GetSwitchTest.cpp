@@ -17,7 +17,7 @@ namespace velq::TetraPlaneMono8 {
 namespace {
 
 using testing::mono8::documentedParameters;
-using testing::mono8::DocumentedParameter;
+using testing::DocumentedParameter;
 using testing::mono8::parameterDescriptionId;
 
 constexpr std::int32_t invalidParameter = -2070;

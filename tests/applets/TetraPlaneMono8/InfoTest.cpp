@@ -14,8 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/applets/areascan/InfoCell.h"
-#include "tests/integration/AppletSession.h"
+#include "applets/common/registry/JoinedTables.h"
+#include "tests/applets/areascan/AreaScanSymbols.h"
+#include "tests/applets/common/InfoCell.h"
 
 namespace velq::testing {
 namespace {
@@ -24,38 +25,19 @@ namespace fs = std::filesystem;
 
 constexpr std::int32_t invalidParameter = -2070;
 
-struct Symbol {
-  const char* name;
-  std::int32_t value;
-};
+// The grayscale output format and the lookup table's types and implementations.
+constexpr std::array<SymbolValue, 5> grayAndLookupTableSymbols{{
+    {"FG_GRAY", 3}, {"LUT_TYPE_PROCESSING", 3}, {"LUT_TYPE_CUSTOM", 0}, {"LUT_IMPLEMENTATION_FULL_LUT", 0},
+    {"LUT_IMPLEMENTATION_KNEELUT", 1},
+}};
 
 // The applet's enumeration symbols with their values, as documented.
-constexpr std::array<Symbol, 49> documentedSymbols{{
-    {"MONO8", 0}, {"MONO8_SIGNED", 1}, {"MONO10", 2}, {"MONO10_PACKED", 3}, {"MONO12", 4}, {"MONO12_PACKED", 5},
-    {"MONO14", 7}, {"MONO16", 6}, {"FG_GRAY", 3}, {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0},
-    {"FG_CAMPORT", 0}, {"FG_GENERATOR", 1}, {"FG_ON", 1}, {"FG_OFF", 0}, {"LUT_TYPE_PROCESSING", 3},
-    {"LUT_TYPE_CUSTOM", 0}, {"LUT_IMPLEMENTATION_FULL_LUT", 0}, {"LUT_IMPLEMENTATION_KNEELUT", 1},
-    {"ATM_GENERATOR", 1}, {"ATM_EXTERNAL", 2}, {"ATM_SOFTWARE", 4}, {"TS_ACTIVE", 0}, {"TS_ASYNC_STOP", 1},
-    {"TS_SYNC_STOP", 2}, {"FG_YES", 1}, {"FG_NO", 0}, {"FG_APPLY", 1}, {"TRGINSRC_0", 0}, {"TRGINSRC_1", 1},
-    {"TRGINSRC_2", 2}, {"TRGINSRC_3", 3}, {"TRGINSRC_4", 4}, {"TRGINSRC_5", 5}, {"TRGINSRC_6", 6},
-    {"TRGINSRC_7", 7}, {"LOW_ACTIVE", 1}, {"HIGH_ACTIVE", 0}, {"IS_BUSY", 1}, {"IS_NOT_BUSY", 0},
-    {"PULSEGEN0", 0}, {"PULSEGEN1", 1}, {"GND", 4}, {"VCC", 5}, {"NOT_PULSEGEN0", 6}, {"NOT_PULSEGEN1", 7},
-    {"INPUT_BYPASS", 10}, {"NOT_INPUT_BYPASS", 11}, {"ATM_SYNCHRONIZED", 3},
-}};
+constexpr std::array<SymbolValue, 49> documentedSymbols =
+    joined(monoCameraFormatSymbols, areaScanSymbols, grayAndLookupTableSymbols);
 
 std::uint64_t handleNumber(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
-std::uint32_t bigEndian32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
-class InfoTest : public AppletTest {
-protected:
-  std::int32_t info(std::int32_t request, std::uint32_t index = 0, std::uint32_t subindex = 0, void* value = nullptr,
-                    const char** text = nullptr) {
-    return applet().Info(request, index, subindex, value, text);
-  }
-};
+class InfoTest : public InfoSession {};
 
 TEST_F(InfoTest, Request2304WritesExactlyA32BitZero) {
   Cell cell;
@@ -76,14 +58,7 @@ TEST_F(InfoTest, TheIconIsAComplete32By32RgbaPngOfTheReportedLength) {
   const std::uint64_t size = length.number();
   ASSERT_NE(png, nullptr);
   ASSERT_GE(size, 33u);  // signature and header chunk
-
-  constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), png));
-  EXPECT_EQ(std::string(text + 12, 4), "IHDR");
-  EXPECT_EQ(bigEndian32(png + 16), 32u);  // width
-  EXPECT_EQ(bigEndian32(png + 20), 32u);  // height
-  EXPECT_EQ(png[24], 8);                  // bits per sample
-  EXPECT_EQ(png[25], 6);                  // RGBA
+  expectIconHeader(png);
 
   // Chunk by chunk, the last one, IEND, ends exactly at the reported length.
   std::uint64_t at = 8;
@@ -128,11 +103,7 @@ TEST_F(InfoTest, TheDesignImageIsTheOneTheBuildWrites) {
 }
 
 TEST_F(InfoTest, EverySymbolOfTheEnumerationsAnswersItsValue) {
-  for (const auto& [name, value] : documentedSymbols) {
-    const char* text = untouchedText;
-    EXPECT_EQ(info(4352, 0, 0, const_cast<char*>(name), &text), value) << name;
-    EXPECT_EQ(text, untouchedText) << name;
-  }
+  for (const auto& [name, value] : documentedSymbols) expectSymbol(applet(), name, value);
 }
 
 TEST_F(InfoTest, NamesTheMapDoesNotHoldExactlyAndANullNameAreInvalid) {

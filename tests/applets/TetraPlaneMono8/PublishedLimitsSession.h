@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "interfaces/ParameterInfoNode.h"
-#include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
+#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {

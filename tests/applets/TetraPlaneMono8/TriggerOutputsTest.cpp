@@ -4,25 +4,16 @@
 #include <vector>
 
 #include "tests/applets/common/SetterSession.h"
+#include "tests/applets/common/TriggerOutputRegisters.h"
 
 namespace velq::testing {
 namespace {
 
+using namespace triggerUnit;
+
 constexpr std::int32_t actionCommandSource = 200394;
 constexpr std::int32_t outSelect0 = 300232;
 constexpr std::int32_t outSelect1 = 300233;
-
-// A trigger-unit register of camera k: "Device1_Process4_Trigger_TriggerCam<k>_" + the rest.
-std::string triggerRegister(std::uint32_t camera, const std::string& rest) {
-  return "Device1_Process4_Trigger_TriggerCam" + std::to_string(camera) + "_" + rest;
-}
-const std::string select0 = "TriggerOutput_Select0_Select_Select";
-const std::string invert0 = "TriggerOutput_Select0_Polarity_Invert";
-const std::string select1 = "TriggerOutput_Select1_Select_Select";
-const std::string invert1 = "TriggerOutput_Select1_Polarity_Invert";
-const std::string cameraSelect = "TriggerCamera_SelectTriggerCamera_Select_Select";
-const std::string cameraInvert = "TriggerCamera_SelectTriggerCamera_Polarity_Invert";
-const std::string holdGenerator = "Generators_ClearQueuePulse_Mode";
 
 class TriggerOutputsTest : public SetterSession {
 protected:
@@ -32,23 +23,13 @@ protected:
 };
 
 TEST_F(TriggerOutputsTest, StartUpGroundsHoldsAndAppliesTheConstructorSources) {
-  for (std::uint32_t camera = 0; camera < 4; ++camera) {
-    EXPECT_EQ(trigger(camera, holdGenerator), 1u) << camera;
-    EXPECT_EQ(trigger(camera, cameraSelect), 0u) << camera;  // PULSEGEN0
-    EXPECT_EQ(trigger(camera, cameraInvert), 0u) << camera;
-    EXPECT_EQ(trigger(camera, select0), 0u) << camera;  // NOT_PULSEGEN0
-    EXPECT_EQ(trigger(camera, invert0), 1u) << camera;
-    EXPECT_EQ(trigger(camera, select1), 1u) << camera;  // NOT_PULSEGEN1
-    EXPECT_EQ(trigger(camera, invert1), 1u) << camera;
-  }
+  for (std::uint32_t camera = 0; camera < 4; ++camera)
+    for (const auto& [rest, value] : startUpValues)
+      EXPECT_EQ(trigger(camera, rest), value) << rest << " on camera " << camera;
   std::vector<std::string> order;
   for (const BoardsimLogEntry& call : loggedCalls("Fg_setParameterWithType"))
     if (call.dma == 1) order.emplace_back(call.name);
-  const std::vector<std::string> expected{
-      triggerRegister(1, select0),      triggerRegister(1, select1), triggerRegister(1, holdGenerator),
-      triggerRegister(1, cameraSelect), triggerRegister(1, cameraInvert), triggerRegister(1, select0),
-      triggerRegister(1, invert0),      triggerRegister(1, select1), triggerRegister(1, invert1)};
-  EXPECT_EQ(order, expected);
+  EXPECT_EQ(order, startUpWrites(1));
 }
 
 TEST_F(TriggerOutputsTest, ASourceIsDecodedIntoSelectAndInvert) {

@@ -3,93 +3,30 @@
 // loading stops.
 #include <algorithm>
 #include <bit>
-#include <filesystem>
 #include <string>
 
-#include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
 #include "tests/applets/TetraPlaneMosaic24/BayerParameters.h"
+#include "tests/applets/areascan/TetraPlaneMosaic24Row.h"
+#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {
 
 using namespace mosaic24;
-namespace fs = std::filesystem;
 
 constexpr std::int32_t configLoadFailed = -5000;
 constexpr std::int32_t width = 100;
 constexpr std::int32_t inputSource = 8110;
 constexpr std::int32_t digitalOutput = 14020;
 
-// A port section of an instance whose default set was skipped: the constructor's values, and 0
-// from the debounce and pulse-form generator registers, which nothing has written yet.
-const Lines constructorSection = {
-    "FG_TIMEOUT=1000000;",
-    "FG_GBE_CAMTYPE=0;",
-    "FG_WIDTH=1024;",
-    "FG_HEIGHT=1024;",
-    "FG_XOFFSET=0;",
-    "FG_YOFFSET=0;",
-    "FG_FORMAT=2;",
-    "FG_BITALIGNMENT=1;",
-    "FG_GEN_ENABLE=0;",
-    "FG_GEN_START=1;",
-    "FG_GEN_WIDTH=1024;",
-    "FG_GEN_HEIGHT=1024;",
-    "FG_GEN_LINE_GAP=4;",
-    "FG_GEN_FREQ=40;",
-    "FG_GEN_ACCURACY=25;",
-    "FG_GEN_ROLL=0;",
-    "FG_BAYERINIT=2;",
-    "FG_SCALINGFACTOR_BLUE=1;",
-    "FG_SCALINGFACTOR_GREEN=1;",
-    "FG_SCALINGFACTOR_RED=1;",
-    "FG_AREATRIGGERMODE=1;",
-    "FG_TRIGGERSTATE=2;",
-    "FG_TRIGGER_FRAMESPERSECOND=8;",
-    "FG_TRIGGERIN_DEBOUNCE=0;",
-    "FG_TRIGGERIN_SRC=0;",
-    "FG_TRIGGERIN_POLARITY=0;",
-    "FG_TRIGGERIN_DOWNSCALE=1;",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGERIN_BYPASS_SRC=0;",
-    "FG_TRIGGER_MULTIPLY_PULSES=1;",
-    "FG_TRIGGERQUEUE_MODE=0;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
-    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
-    "FG_TRIGGEROUT_SELECT0=6;",
-    "FG_TRIGGEROUT_SELECT1=7;",
-    "FG_TRIGGEROUT_STATS_SOURCE=0;",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
-    "FG_DIGIO_OUTPUT=3;",
-};
-constexpr std::size_t headerLineCount = 8;
-
 // Each test creates its instance with the flags it needs, and has a folder for its file.
 class ConfigurationValuesTest : public SetterSession {
 protected:
   ConfigurationValuesTest() : SetterSession("TetraPlaneMosaic24") {}
-  void SetUp() override {
-    const std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    folder_ = fs::path(::testing::TempDir()) / ("velq_mosaic24_configuration_" + testName);
-    fs::remove_all(folder_);
-    ASSERT_TRUE(fs::create_directories(folder_));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void SetUp() override {}
 
-  std::string file() const { return (folder_ / "setup.dcf").string(); }
+  std::string file() const { return folder_.file("setup.dcf"); }
   std::int32_t save() { return applet().Fg_saveConfig(slot(), file().c_str()); }
   std::int32_t load() { return applet().Fg_loadConfig(slot(), file().c_str()); }
   double designDouble(std::uint32_t port, const char* rest) {
@@ -99,21 +36,15 @@ protected:
     return designValue(processRegister(port, rest).c_str(), port);
   }
 
-  fs::path folder_;
+  TestFolder folder_{"velq_mosaic24_configuration_"};
 };
 
 TEST_F(ConfigurationValuesTest, EveryPortSectionHoldsTheFortySevenKeysInOrder) {
   ASSERT_NE(create(1), nullptr);
   ASSERT_EQ(save(), 0);
-  Lines expected;
-  for (std::uint32_t port = 0; port < 4; ++port) {
-    expected.push_back("");
-    expected.push_back(sectionLine(port));
-    expected.insert(expected.end(), constructorSection.begin(), constructorSection.end());
-  }
   const Lines lines = readLines(file());
   ASSERT_GE(lines.size(), headerLineCount);
-  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), expected);
+  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), portSections(mosaic24::constructorSection));
 }
 
 TEST_F(ConfigurationValuesTest, PatternsAndGainsComeBackExactlyIntoTheBlocksAndTheDesign) {

@@ -8,6 +8,7 @@
 
 #include "interfaces/ParameterInfoNode.h"
 #include "tests/applets/TetraPlaneMosaic24/BayerParameters.h"
+#include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
@@ -18,17 +19,6 @@ using Type = ParameterInfoType;
 
 constexpr std::int32_t portCount = 4;
 
-std::vector<const ParameterInfoNode*> childrenOf(const ParameterInfoNode& group) {
-  return {group.group.children, group.group.children + group.group.childCount};
-}
-
-// The port's category of that display name, found from the root back through the older ones.
-const ParameterInfoNode* categoryOf(const ParameterInfoNode* root, std::string_view displayName) {
-  for (const ParameterInfoNode* category = root; category != nullptr; category = category->previous)
-    if (category->displayName == displayName) return category;
-  return nullptr;
-}
-
 // Every parameter node below a group.
 void collectParameters(const ParameterInfoNode& group, std::vector<const ParameterInfoNode*>& parameters) {
   for (const ParameterInfoNode* child : childrenOf(group)) {
@@ -38,21 +28,6 @@ void collectParameters(const ParameterInfoNode& group, std::vector<const Paramet
       parameters.push_back(child);
     }
   }
-}
-
-struct Entry {
-  std::string displayName;
-  std::int32_t value;
-  std::string symbol;
-  friend bool operator==(const Entry&, const Entry&) = default;
-};
-
-std::vector<Entry> entriesOf(const ParameterInfoNode& node) {
-  std::vector<Entry> entries;
-  const EnumerationInfo& e = node.enumeration;
-  for (std::int32_t i = 0; i < e.entryCount; ++i)
-    entries.push_back({e.entryNames[i], e.entryValues[i], e.entrySymbols[i] != nullptr ? e.entrySymbols[i] : ""});
-  return entries;
 }
 
 // Without the direct access sources.
@@ -83,13 +58,13 @@ TEST_F(DescriptionTreeTest, TheBayerFilterCategoryHoldsThePatternThenTheBlueGree
       {"Green Gain", "FG_SCALINGFACTOR_GREEN", scalingFactorGreen},
       {"Red Gain", "FG_SCALINGFACTOR_RED", scalingFactorRed},
   };
-  const std::vector<Entry> patterns{{"Green Followed By Red", 3, "GreenFollowedByRed"},
-                                    {"Green Followed By Blue", 0, "GreenFollowedByBlue"},
-                                    {"Red Followed By Green", 2, "RedFollowedByGreen"},
-                                    {"Blue Followed By Green", 1, "BlueFollowedByGreen"}};
+  const std::vector<EnumerationEntry> patterns{{"Green Followed By Red", 3, "GreenFollowedByRed"},
+                                               {"Green Followed By Blue", 0, "GreenFollowedByBlue"},
+                                               {"Red Followed By Green", 2, "RedFollowedByGreen"},
+                                               {"Blue Followed By Green", 1, "BlueFollowedByGreen"}};
   for (std::int32_t port = 0; port < portCount; ++port) {
     SCOPED_TRACE(port);
-    const ParameterInfoNode* category = categoryOf(root(port), "Bayer Filter");
+    const ParameterInfoNode* category = categoryNamed(root(port), "Bayer Filter");
     ASSERT_NE(category, nullptr);
     const auto nodes = childrenOf(*category);
     ASSERT_EQ(nodes.size(), 4u);
@@ -124,7 +99,7 @@ TEST_F(DescriptionTreeTest, TheBayerFilterCategoryHoldsThePatternThenTheBlueGree
 
 TEST_F(DescriptionTreeTest, TheOutputFormatOffersOnly24BitColour) {
   for (std::int32_t port = 0; port < portCount; ++port) {
-    const ParameterInfoNode* category = categoryOf(root(port), "Output Format");
+    const ParameterInfoNode* category = categoryNamed(root(port), "Output Format");
     ASSERT_NE(category, nullptr) << port;
     ASSERT_FALSE(childrenOf(*category).empty()) << port;
     const ParameterInfoNode& outputFormat = *childrenOf(*category).front();
@@ -132,15 +107,14 @@ TEST_F(DescriptionTreeTest, TheOutputFormatOffersOnly24BitColour) {
     EXPECT_EQ(outputFormat.id, format);
     ASSERT_EQ(outputFormat.type, Type::Enumeration);
     EXPECT_EQ(outputFormat.access, 3);
-    EXPECT_EQ(entriesOf(outputFormat), (std::vector<Entry>{{"Color 24bit", 2, "FG_COL24"}})) << port;
+    EXPECT_EQ(entriesOf(outputFormat), (std::vector<EnumerationEntry>{{"Color 24bit", 2, "FG_COL24"}})) << port;
   }
 }
 
 TEST_F(DescriptionTreeTest, NoPortDescribesAMedianLookupTableOrProcessingParameter) {
   for (std::int32_t port = 0; port < portCount; ++port) {
     std::vector<const ParameterInfoNode*> parameters;
-    for (const ParameterInfoNode* category = root(port); category != nullptr; category = category->previous)
-      collectParameters(*category, parameters);
+    for (const ParameterInfoNode* category : categoriesOf(root(port))) collectParameters(*category, parameters);
     ASSERT_FALSE(parameters.empty()) << port;
     for (const ParameterInfoNode* node : parameters) {
       const std::string_view name = node->name != nullptr ? node->name : "";

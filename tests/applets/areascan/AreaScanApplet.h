@@ -8,13 +8,10 @@
 #include <string>
 
 #include "interfaces/ParameterInfoNode.h"
-#include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
+#include "tests/applets/areascan/AreaScanSymbols.h"
+#include "tests/applets/common/AreaScanDocumentedParameters.h"
 
 namespace velq::testing {
-
-// The record of a documented parameter, shared with TetraPlaneMono8's own list.
-using mono8::Access;
-using mono8::DocumentedParameter;
 
 enum class ValueForm : std::uint8_t { Integer, Double };
 
@@ -29,11 +26,6 @@ struct PortValues {
 struct InfoText {
   std::int32_t request;
   const char* text;
-};
-
-struct SymbolValue {
-  const char* symbol;
-  std::int32_t value;  // -2070 where the applet's map lacks the symbol
 };
 
 struct NodeCount {
@@ -56,7 +48,7 @@ struct AreaScanApplet {
   // Info.
   std::span<const InfoText> texts;
   std::int32_t outputFormatCode;  // request 4704
-  std::span<const SymbolValue> symbols;
+  std::span<const SymbolValue> symbols;  // -2070 where the applet's map lacks the symbol
   // Description tree of a port without the direct access groups.
   std::span<const char* const> categories;
   std::size_t parameterNodes;

@@ -1,26 +1,21 @@
 // Configuration files of every area-scan applet through the host's exports: the keys of each port
 // section, values that travel through a file into a fresh instance, and the header that refuses
 // another applet's file.
-#include <algorithm>
 #include <array>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "tests/applets/TetraPlaneMono8/ConfigurationLines.h"
 #include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
+#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::int32_t configLoadFailed = -5000;
 constexpr std::int32_t widthId = 100;
-constexpr std::size_t headerLineCount = 8;
 constexpr std::size_t typLine = 4;
 
 // Parameters every area-scan applet keeps in its files, each port with its own value: the region,
@@ -50,19 +45,9 @@ constexpr std::array<PortValues, 18> sharedConfigurationValues{{
 // Each test creates its instances with the flags it needs, and has a folder for its files.
 class ConfigurationMatrixTest : public AppletMatrix<SetterSession> {
 protected:
-  void SetUp() override {
-    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(testName.begin(), testName.end(), '/', '_');
-    folder_ = fs::path(::testing::TempDir()) / ("velq_areascan_configuration_" + testName);
-    fs::remove_all(folder_);
-    ASSERT_TRUE(fs::create_directories(folder_));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void SetUp() override {}
 
-  std::string file() const { return (folder_ / "setup.dcf").string(); }
+  std::string file() const { return folder_.file("setup.dcf"); }
   std::int32_t save() { return applet().Fg_saveConfig(slot(), file().c_str()); }
   std::int32_t load() { return applet().Fg_loadConfig(slot(), file().c_str()); }
 
@@ -75,22 +60,16 @@ protected:
     return parameter.form == ValueForm::Double ? get<double>(parameter.id, dma) : get(parameter.id, dma);
   }
 
-  fs::path folder_;
+  TestFolder folder_{"velq_areascan_configuration_"};
 };
 
 TEST_P(ConfigurationMatrixTest, EveryPortSectionHoldsTheAppletsKeysInOrder) {
   ASSERT_NE(create(1), nullptr);
   ASSERT_EQ(save(), 0);
-  Lines expected;
-  for (std::uint32_t port = 0; port < 4; ++port) {
-    expected.push_back("");
-    expected.push_back(sectionLine(port));
-    expected.insert(expected.end(), row().constructorSection.begin(), row().constructorSection.end());
-  }
   const Lines lines = readLines(file());
   ASSERT_GE(lines.size(), headerLineCount);
   EXPECT_EQ(lines[typLine], "Typ='" + std::string(row().name) + "';");
-  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), expected);
+  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), portSections(row().constructorSection));
 }
 
 TEST_P(ConfigurationMatrixTest, ValuesOfEveryPortLoadBackIntoAFreshInstance) {

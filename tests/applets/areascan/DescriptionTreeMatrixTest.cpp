@@ -6,7 +6,7 @@
 
 #include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
-#include "tests/applets/areascan/DescriptionTreeWalk.h"
+#include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {

@@ -5,8 +5,7 @@
 
 #include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
-#include "tests/applets/areascan/InfoCell.h"
-#include "tests/integration/AppletSession.h"
+#include "tests/applets/common/InfoCell.h"
 
 namespace velq::testing {
 namespace {
@@ -14,27 +13,13 @@ namespace {
 constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t notSupported = -2130;
 
-class InfoMatrixTest : public AppletMatrix<AppletTest> {
+class InfoMatrixTest : public AppletMatrix<InfoSession> {
 protected:
   void SetUp() override { ASSERT_NE(applet().Info, nullptr) << row().name << " is not loaded"; }
-  std::int32_t info(std::int32_t request, std::uint32_t index = 0, std::uint32_t subindex = 0, void* value = nullptr,
-                    const char** text = nullptr) {
-    return applet().Info(request, index, subindex, value, text);
-  }
-  std::int32_t infoWritingNothing(std::int32_t request, std::uint32_t index, std::uint32_t subindex) {
-    return velq::testing::infoWritingNothing(applet(), request, index, subindex);
-  }
 };
 
 TEST_P(InfoMatrixTest, TextRequestsHandOutTheAppletsTexts) {
-  for (const auto& [request, expected] : row().texts) {
-    Cell cell;
-    const char* text = nullptr;
-    EXPECT_EQ(info(request, 0, 0, cell.data(), &text), 0) << request;
-    EXPECT_STREQ(text, expected) << request;
-    EXPECT_TRUE(cell.untouchedFrom(0)) << request;
-    EXPECT_EQ(info(request), 0) << request << " without outputs";
-  }
+  for (const auto& [request, expected] : row().texts) expectText(applet(), request, expected);
 }
 
 TEST_P(InfoMatrixTest, NumberRequestsAnswerTheirNumberForAnyIndexAndWriteNothing) {
@@ -76,11 +61,7 @@ TEST_P(InfoMatrixTest, PortRequestsAnswerForPortsZeroToThreeOnly) {
 }
 
 TEST_P(InfoMatrixTest, SymbolsAnswerTheAppletsOwnValues) {
-  for (const auto& [symbol, value] : row().symbols) {
-    const char* text = untouchedText;
-    EXPECT_EQ(info(4352, 0, 0, const_cast<char*>(symbol), &text), value) << symbol;
-    EXPECT_EQ(text, untouchedText) << symbol;
-  }
+  for (const auto& [symbol, value] : row().symbols) expectSymbol(applet(), symbol, value);
 }
 
 INSTANTIATE_TEST_SUITE_P(AreaScan, InfoMatrixTest, ::testing::ValuesIn(areaScanApplets), AppletName{});

@@ -3,32 +3,19 @@
 
 #include <array>
 
+#include "applets/common/registry/JoinedTables.h"
+#include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
 #include "tests/applets/areascan/AreaScanApplet.h"
+#include "tests/applets/common/AreaScanKeyLines.h"
 
 namespace velq::testing::mono8 {
 
 // The Bayer-pattern and white-balance ids of the family, which this applet does not have.
 inline constexpr std::array<std::int32_t, 4> absentIds{13000, 13010, 13020, 13030};
 
-// The constructor's values, and 0 from the debounce and pulse-form generator registers, which
-// nothing has written yet.
-inline constexpr std::array<const char*, 50> constructorSection{
-    "FG_TIMEOUT=1000000;",
-    "FG_GBE_CAMTYPE=0;",
-    "FG_WIDTH=1024;",
-    "FG_HEIGHT=1024;",
-    "FG_XOFFSET=0;",
-    "FG_YOFFSET=0;",
-    "FG_FORMAT=3;",
-    "FG_BITALIGNMENT=1;",
-    "FG_GEN_ENABLE=0;",
-    "FG_GEN_START=1;",
-    "FG_GEN_WIDTH=1024;",
-    "FG_GEN_HEIGHT=1024;",
-    "FG_GEN_LINE_GAP=4;",
-    "FG_GEN_FREQ=40;",
-    "FG_GEN_ACCURACY=25;",
-    "FG_GEN_ROLL=0;",
+// Its own keys, between the camera simulator's and the trigger unit's: the median filter, the lookup
+// table and the processing values.
+inline constexpr std::array<const char*, 7> imageProcessingKeyLines{
     "FG_MEDIAN=0;",
     "FG_LUT_TYPE=3;",
     "FG_LUT_CUSTOM_FILE='';",
@@ -36,34 +23,12 @@ inline constexpr std::array<const char*, 50> constructorSection{
     "FG_PROCESSING_GAIN=1;",
     "FG_PROCESSING_GAMMA=1;",
     "FG_PROCESSING_INVERT=0;",
-    "FG_AREATRIGGERMODE=1;",
-    "FG_TRIGGERSTATE=2;",
-    "FG_TRIGGER_FRAMESPERSECOND=8;",
-    "FG_TRIGGERIN_DEBOUNCE=0;",
-    "FG_TRIGGERIN_SRC=0;",
-    "FG_TRIGGERIN_POLARITY=0;",
-    "FG_TRIGGERIN_DOWNSCALE=1;",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGERIN_BYPASS_SRC=0;",
-    "FG_TRIGGER_MULTIPLY_PULSES=1;",
-    "FG_TRIGGERQUEUE_MODE=0;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
-    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
-    "FG_TRIGGEROUT_SELECT0=6;",
-    "FG_TRIGGEROUT_SELECT1=7;",
-    "FG_TRIGGEROUT_STATS_SOURCE=0;",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
-    "FG_DIGIO_OUTPUT=3;",
 };
+
+// A port section of a fresh instance, whose output format is FG_GRAY.
+inline constexpr std::array<const char*, 50> constructorSection =
+    joined(areaScanRegionKeyLines, std::array{"FG_FORMAT=3;"}, areaScanSimulatorKeyLines, imageProcessingKeyLines,
+           areaScanTriggerKeyLines);
 
 // The median filter and the processing values: stored by loading, then applied with the LUT type.
 inline constexpr std::array<PortValues, 5> ownConfigurationValues{{

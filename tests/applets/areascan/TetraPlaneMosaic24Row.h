@@ -3,8 +3,10 @@
 
 #include <array>
 
+#include "applets/common/registry/JoinedTables.h"
+#include "tests/applets/TetraPlaneMosaic24/DocumentedParameters.h"
 #include "tests/applets/areascan/AreaScanApplet.h"
-#include "tests/applets/areascan/Mosaic24DocumentedParameters.h"
+#include "tests/applets/common/AreaScanKeyLines.h"
 
 namespace velq::testing::mosaic24 {
 
@@ -12,57 +14,19 @@ namespace velq::testing::mosaic24 {
 inline constexpr std::array<std::int32_t, 12> absentIds{12200,  110017, 110021, 300000, 300001, 300002,
                                                         300003, 300004, 300005, 300006, 300007, 300008};
 
-// The constructor's values, and 0 from the debounce and pulse-form generator registers, which
-// nothing has written yet.
-inline constexpr std::array<const char*, 47> constructorSection{
-    "FG_TIMEOUT=1000000;",
-    "FG_GBE_CAMTYPE=0;",
-    "FG_WIDTH=1024;",
-    "FG_HEIGHT=1024;",
-    "FG_XOFFSET=0;",
-    "FG_YOFFSET=0;",
-    "FG_FORMAT=2;",
-    "FG_BITALIGNMENT=1;",
-    "FG_GEN_ENABLE=0;",
-    "FG_GEN_START=1;",
-    "FG_GEN_WIDTH=1024;",
-    "FG_GEN_HEIGHT=1024;",
-    "FG_GEN_LINE_GAP=4;",
-    "FG_GEN_FREQ=40;",
-    "FG_GEN_ACCURACY=25;",
-    "FG_GEN_ROLL=0;",
+// Its own keys, between the camera simulator's and the trigger unit's: the Bayer pattern and the
+// white-balance gains.
+inline constexpr std::array<const char*, 4> bayerKeyLines{
     "FG_BAYERINIT=2;",
     "FG_SCALINGFACTOR_BLUE=1;",
     "FG_SCALINGFACTOR_GREEN=1;",
     "FG_SCALINGFACTOR_RED=1;",
-    "FG_AREATRIGGERMODE=1;",
-    "FG_TRIGGERSTATE=2;",
-    "FG_TRIGGER_FRAMESPERSECOND=8;",
-    "FG_TRIGGERIN_DEBOUNCE=0;",
-    "FG_TRIGGERIN_SRC=0;",
-    "FG_TRIGGERIN_POLARITY=0;",
-    "FG_TRIGGERIN_DOWNSCALE=1;",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGERIN_BYPASS_SRC=0;",
-    "FG_TRIGGER_MULTIPLY_PULSES=1;",
-    "FG_TRIGGERQUEUE_MODE=0;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
-    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
-    "FG_TRIGGEROUT_SELECT0=6;",
-    "FG_TRIGGEROUT_SELECT1=7;",
-    "FG_TRIGGEROUT_STATS_SOURCE=0;",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
-    "FG_DIGIO_OUTPUT=3;",
 };
+
+// A port section of a fresh instance, whose output format is FG_COL24.
+inline constexpr std::array<const char*, 47> constructorSection =
+    joined(areaScanRegionKeyLines, std::array{"FG_FORMAT=2;"}, areaScanSimulatorKeyLines, bayerKeyLines,
+           areaScanTriggerKeyLines);
 
 // The Bayer pattern and the white-balance gains, the gains' upper limit 4095/1024 among them.
 inline constexpr std::array<PortValues, 4> ownConfigurationValues{{

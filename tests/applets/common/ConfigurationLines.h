@@ -1,18 +1,25 @@
-// A configuration file as lines, and the edits the tests make to a port's section: a section runs
-// from its section line to the next empty line.
+// A configuration file as lines, and what the tests do with one: the port sections they expect
+// after its header, the edits they make to a port's section (a section runs from its section line
+// to the next empty line), and a folder of each test's own for its files.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace velq::testing {
 
 using Lines = std::vector<std::string>;
+
+// The lines of the file's header, before the first port section.
+inline constexpr std::size_t headerLineCount = 8;
 
 inline Lines readLines(const std::string& path) {
   std::ifstream file{path};
@@ -28,6 +35,18 @@ inline void writeLines(const Lines& lines, const std::string& path) {
 
 inline std::string sectionLine(std::uint32_t port) {
   return "[Port " + std::string(1, static_cast<char>('A' + port)) + "]";
+}
+
+// What follows the header when each of the four port sections holds the same keys: an empty line,
+// the section line and the key lines.
+inline Lines portSections(std::span<const char* const> keyLines) {
+  Lines lines;
+  for (std::uint32_t port = 0; port < 4; ++port) {
+    lines.push_back("");
+    lines.push_back(sectionLine(port));
+    lines.insert(lines.end(), keyLines.begin(), keyLines.end());
+  }
+  return lines;
 }
 
 // The lines of a port's section after its section line.
@@ -53,5 +72,34 @@ inline void replaceValue(Lines& lines, std::uint32_t port, const std::string& ke
 inline void eraseKey(Lines& lines, std::uint32_t port, const std::string& key) {
   if (const auto line = lineOf(lines, port, key); line != lines.end()) lines.erase(line);
 }
+
+// A folder named after the running test, emptied when made and removed with the object.
+class TestFolder {
+public:
+  explicit TestFolder(const std::string& prefix)
+      : path_(std::filesystem::path(::testing::TempDir()) / (prefix + testName())) {
+    std::filesystem::remove_all(path_);
+    EXPECT_TRUE(std::filesystem::create_directories(path_)) << path_;
+  }
+  ~TestFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+  // A parameterised test's name holds a slash.
+  static std::string testName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+  }
+
+  std::filesystem::path path_;
+};
 
 }  // namespace velq::testing

@@ -1,15 +1,24 @@
-// TetraPlaneMosaic24's parameters as its documents list them, typed by hand: the parameter table in
-// index order with each id, and whether the set switch writes it or refuses it as read-only.
+// The parameters every four-camera area-scan applet documents, typed by hand: each with its id and
+// whether the set switch writes it or refuses it as read-only. An applet's table names them and
+// puts its own parameters between the two.
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
-#include "tests/applets/areascan/AreaScanApplet.h"
+namespace velq::testing {
 
-namespace velq::testing::mosaic24 {
+enum class Access : std::uint8_t { Writable, ReadOnly };
 
-inline constexpr std::array<DocumentedParameter, 85> documentedParameters{{
+struct DocumentedParameter {
+  const char* name;
+  std::int32_t id;
+  Access access;
+};
+
+// The table's head: the runtime's and the design's status, the camera, the region, the output
+// format and the camera simulator.
+inline constexpr std::array<DocumentedParameter, 36> areaScanImageParameters{{
     {"FG_TIMEOUT", 600, Access::Writable},
     {"FG_APPLET_VERSION", 24020, Access::ReadOnly},
     {"FG_APPLET_REVISION", 24030, Access::ReadOnly},
@@ -46,10 +55,10 @@ inline constexpr std::array<DocumentedParameter, 85> documentedParameters{{
     {"FG_GEN_ACTIVE", 30101, Access::ReadOnly},
     {"FG_GEN_PASSIVE", 30100, Access::ReadOnly},
     {"FG_GEN_LINE_WIDTH", 30103, Access::ReadOnly},
-    {"FG_BAYERINIT", 13020, Access::Writable},
-    {"FG_SCALINGFACTOR_BLUE", 13010, Access::Writable},
-    {"FG_SCALINGFACTOR_GREEN", 13030, Access::Writable},
-    {"FG_SCALINGFACTOR_RED", 13000, Access::Writable},
+}};
+
+// The table's tail: the trigger unit, its statistics and the digital outputs.
+inline constexpr std::array<DocumentedParameter, 45> areaScanTriggerParameters{{
     {"FG_AREATRIGGERMODE", 300200, Access::Writable},
     {"FG_TRIGGERSTATE", 300201, Access::Writable},
     {"FG_TRIGGER_FRAMESPERSECOND", 90, Access::Writable},
@@ -97,8 +106,4 @@ inline constexpr std::array<DocumentedParameter, 85> documentedParameters{{
     {"FG_DIGIO_OUTPUT", 14020, Access::Writable},
 }};
 
-// The documents count 53 writable ids and 33 read-only ones, the unnamed 24114 among the latter.
-static_assert(std::ranges::count(documentedParameters, Access::Writable, &DocumentedParameter::access) == 53);
-static_assert(std::ranges::count(documentedParameters, Access::ReadOnly, &DocumentedParameter::access) == 32);
-
-}  // namespace velq::testing::mosaic24
+}  // namespace velq::testing

@@ -1,0 +1,50 @@
+// The trigger-output registers of a camera's trigger unit, and what instance creation leaves in
+// them on every port: both outputs grounded and the generator held, then the constructor's sources
+// applied.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velq::testing::triggerUnit {
+
+// A trigger-unit register of camera k: "Device1_Process4_Trigger_TriggerCam<k>_" + the rest.
+inline std::string triggerRegister(std::uint32_t camera, const std::string& rest) {
+  return "Device1_Process4_Trigger_TriggerCam" + std::to_string(camera) + "_" + rest;
+}
+
+inline constexpr const char* select0 = "TriggerOutput_Select0_Select_Select";
+inline constexpr const char* invert0 = "TriggerOutput_Select0_Polarity_Invert";
+inline constexpr const char* select1 = "TriggerOutput_Select1_Select_Select";
+inline constexpr const char* invert1 = "TriggerOutput_Select1_Polarity_Invert";
+inline constexpr const char* cameraSelect = "TriggerCamera_SelectTriggerCamera_Select_Select";
+inline constexpr const char* cameraInvert = "TriggerCamera_SelectTriggerCamera_Polarity_Invert";
+inline constexpr const char* holdGenerator = "Generators_ClearQueuePulse_Mode";
+
+struct RegisterValue {
+  const char* rest;
+  std::uint64_t value;
+};
+
+inline constexpr std::array<RegisterValue, 7> startUpValues{{
+    {holdGenerator, 1},
+    {cameraSelect, 0},  // PULSEGEN0
+    {cameraInvert, 0},
+    {select0, 0},  // NOT_PULSEGEN0
+    {invert0, 1},
+    {select1, 1},  // NOT_PULSEGEN1
+    {invert1, 1},
+}};
+
+// The registers camera k's start-up writes, in order.
+inline std::vector<std::string> startUpWrites(std::uint32_t camera) {
+  std::vector<std::string> writes;
+  for (const char* rest :
+       {select0, select1, holdGenerator, cameraSelect, cameraInvert, select0, invert0, select1, invert1})
+    writes.push_back(triggerRegister(camera, rest));
+  return writes;
+}
+
+}  // namespace velq::testing::triggerUnit
