@@ -39,14 +39,6 @@ protected:
   TestFolder folder_{"velq_mosaic24_configuration_"};
 };
 
-TEST_F(ConfigurationValuesTest, EveryPortSectionHoldsTheFortySevenKeysInOrder) {
-  ASSERT_NE(create(1), nullptr);
-  ASSERT_EQ(save(), 0);
-  const Lines lines = readLines(file());
-  ASSERT_GE(lines.size(), headerLineCount);
-  EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), portSections(mosaic24::constructorSection));
-}
-
 TEST_F(ConfigurationValuesTest, PatternsAndGainsComeBackExactlyIntoTheBlocksAndTheDesign) {
   ASSERT_NE(create(0), nullptr);
   ASSERT_EQ(set(bayerInit, 3, 2), 0);

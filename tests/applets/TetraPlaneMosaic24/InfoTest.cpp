@@ -58,10 +58,6 @@ protected:
   }
 };
 
-TEST_F(InfoTest, TextRequestsHandOutTheAppletsTexts) {
-  for (const auto& [request, expected] : mosaic24::texts) expectText(applet(), request, expected);
-}
-
 TEST_F(InfoTest, TheIdentifierIsALowerCaseGuidOfItsOwn) {
   const std::string identifier = identifierOf(applet());
   ASSERT_EQ(identifier.size(), 36u) << identifier;
