@@ -28,7 +28,7 @@ void writeBuffer(const CameraSet& set, DesignRegisterRole role, std::uint32_t va
 std::uint32_t widthBound(const CameraSet& set) { return boundBelow(set.profile.maxImageWidth, set.block.xOffset); }
 std::uint32_t heightBound(const CameraSet& set) { return boundBelow(set.profile.maxImageHeight, set.block.yOffset); }
 std::uint32_t xOffsetBound(const CameraSet& set) {
-  return boundBelow(boundBelow(set.profile.maxImageWidth, set.profile.minImageWidth), set.block.width);
+  return boundBelow(largestXOffset(set.profile), set.block.width);
 }
 std::uint32_t yOffsetBound(const CameraSet& set) {
   return boundBelow(boundBelow(set.profile.maxImageHeight, set.profile.minImageHeight), set.block.height);

@@ -79,6 +79,11 @@ struct AppletProfile {
   EventAliasTable eventAliases;
 };
 
+// The largest x offset: the width bound less the narrowest image.
+constexpr std::uint32_t largestXOffset(const AppletProfile& profile) {
+  return profile.maxImageWidth > profile.minImageWidth ? profile.maxImageWidth - profile.minImageWidth : 0;
+}
+
 // Row `row` of the alias table as it reads for camera `camera`.
 struct CameraEventAlias {
   std::string alias;

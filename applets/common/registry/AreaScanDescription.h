@@ -29,9 +29,9 @@ inline constexpr std::array<Row, 1> camera{{
 }};
 
 inline constexpr std::array<Row, 4> regionOfInterest{{
-    {{}, "Width", "FG_WIDTH", UInt32{8, 8192, 4}, 3, 2, "pixel", FG_WIDTH},
+    {{}, "Width", "FG_WIDTH", ProfileUInt32{8, ProfileLimit::ImageWidth, 4}, 3, 2, "pixel", FG_WIDTH},
     {{}, "Height", "FG_HEIGHT", UInt32{2, 65535, 1}, 3, 2, "pixel", FG_HEIGHT},
-    {{}, "XOffset", "FG_XOFFSET", UInt32{0, 8184, 4}, 3, 2, "pixel", FG_XOFFSET},
+    {{}, "XOffset", "FG_XOFFSET", ProfileUInt32{0, ProfileLimit::XOffset, 4}, 3, 2, "pixel", FG_XOFFSET},
     {{}, "YOffset", "FG_YOFFSET", UInt32{0, 65534, 1}, 3, 2, "pixel", FG_YOFFSET},
 }};
 

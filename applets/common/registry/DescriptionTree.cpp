@@ -56,6 +56,14 @@ std::vector<EnumEntry> profileEntries(const AppletProfile& profile, ProfileTable
   return {};
 }
 
+std::uint32_t profileLimit(const AppletProfile& profile, ProfileLimit limit) {
+  switch (limit) {
+    case ProfileLimit::ImageWidth: return profile.maxImageWidth;
+    case ProfileLimit::XOffset: return largestXOffset(profile);
+  }
+  return 0;
+}
+
 class PortBuilder {
 public:
   PortBuilder(AppletObject& applet, const AppletProfile& profile, std::int32_t port)
@@ -72,10 +80,10 @@ private:
     if (parent == nullptr) return;
     std::visit(Overloaded{
                    [&](const Group&) { store_.addGroup(port_, parent, row.displayName); },
-                   [&](const UInt32& limits) {
-                     enter(store_.addInteger(parent, row.displayName, row.name, limits.minimum, limits.maximum,
-                                             limits.increment, row.access, row.level, exported, row.unit, row.id,
-                                             port_));
+                   [&](const UInt32& limits) { addInteger(parent, row, limits); },
+                   [&](const ProfileUInt32& limits) {
+                     addInteger(parent, row,
+                                UInt32{limits.minimum, profileLimit(profile_, limits.maximum), limits.increment});
                    },
                    [&](const Double& limits) {
                      enter(store_.addDouble(parent, row.displayName, row.name, limits.minimum, limits.maximum,
@@ -100,6 +108,11 @@ private:
                    },
                },
                row.shape);
+  }
+
+  void addInteger(ParameterInfoNode* parent, const Row& row, const UInt32& limits) {
+    enter(store_.addInteger(parent, row.displayName, row.name, limits.minimum, limits.maximum, limits.increment,
+                            row.access, row.level, exported, row.unit, row.id, port_));
   }
 
   void addEnumeration(ParameterInfoNode* parent, const Row& row, std::span<const EnumEntry> entries) {

@@ -30,6 +30,13 @@ struct UInt32 {
   std::uint32_t maximum;
   std::uint32_t increment;
 };
+// A bound of the region of interest, in which the applets differ: taken from the applet's profile.
+enum class ProfileLimit : std::uint8_t { ImageWidth, XOffset };
+struct ProfileUInt32 {
+  std::uint32_t minimum;
+  ProfileLimit maximum;
+  std::uint32_t increment;
+};
 struct Double {
   double minimum;
   double maximum;
@@ -55,7 +62,8 @@ struct IntegerArray {
   std::int32_t maximum;
   std::int32_t increment;
 };
-using Shape = std::variant<Group, UInt32, Double, Enumeration, ProfileEnumeration, FileName, IntegerArray>;
+using Shape =
+    std::variant<Group, UInt32, ProfileUInt32, Double, Enumeration, ProfileEnumeration, FileName, IntegerArray>;
 
 // One line of a category's layout: where the row goes, what it shows and what it makes.
 struct Row {
