@@ -3,11 +3,12 @@
 
 #include <array>
 
+#include "tests/applets/areascan/TetraPlaneMono16Row.h"
 #include "tests/applets/areascan/TetraPlaneMono8Row.h"
 #include "tests/applets/areascan/TetraPlaneMosaic24Row.h"
 
 namespace velq::testing {
 
-inline constexpr std::array<AreaScanApplet, 2> areaScanApplets{mono8::row, mosaic24::row};
+inline constexpr std::array<AreaScanApplet, 3> areaScanApplets{mono8::row, mosaic24::row, mono16::row};
 
 }  // namespace velq::testing

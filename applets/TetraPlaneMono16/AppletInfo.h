@@ -1,0 +1,10 @@
+// TetraPlaneMono16's information records, answered by its exported Info.
+#pragma once
+
+#include "applets/common/registry/InfoRecords.h"
+
+namespace velq::TetraPlaneMono16 {
+
+extern const InfoRecords infoRecords;
+
+}  // namespace velq::TetraPlaneMono16
