@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "applets/common/camera/CameraGetters.h"
 #include "applets/common/camera/CameraParameterBlock.h"
@@ -107,6 +108,10 @@ void updateLimitsTriggerInDownscalePhase(const CameraSet& set);
 // Image processing: the median filter and the lookup table, computed from the processing
 // parameters or read from a LUT file, and written to the design whole.
 void setMedian(const CameraSet& set, std::uint32_t value, bool throwOnError);
+// One value for several filters of the camera (one per colour channel), written in their order; a
+// failed write leaves the filters before it switched and those after it untouched.
+void setMedianFilters(const CameraSet& set, std::uint32_t value, bool throwOnError,
+                      std::span<const DesignRegisterRole> filters);
 void setLutType(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setLutValue(const CameraSet& set, const IndexedValue* entry, bool throwOnError);
 void setLutValueRange(const CameraSet& set, const FieldValueBlock* block, bool throwOnError);

@@ -48,12 +48,18 @@ void setProcessingValue(const CameraSet& set, double Block::*field, double value
 
 }  // namespace
 
-// The register switches the filter off.
-void setMedian(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+// The registers switch the filters off.
+void setMedianFilters(const CameraSet& set, std::uint32_t value, bool throwOnError,
+                      std::span<const DesignRegisterRole> filters) {
   applySetting(set.block.median, value, checkTable(value, enums::onOff), throwOnError, [&] {
     const std::uint32_t off = value != filterOn ? 1 : 0;
-    set.registers.write(Role::MedianOff, set.camera, &off, set.camera, ValueType::UInt32, true);
+    for (const DesignRegisterRole filter : filters)
+      set.registers.write(filter, set.camera, &off, set.camera, ValueType::UInt32, true);
   });
+}
+
+void setMedian(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setMedianFilters(set, value, throwOnError, std::array{Role::MedianOff});
 }
 
 // The table is applied from its new source on every call; the descriptions then show which

@@ -21,6 +21,10 @@ enum class DesignRegisterRole : std::uint16_t {
   BufferFillLevel,
   BufferOverflow,
   MedianOff,
+  // The colour applets' median filter: one box per colour channel, each with its off switch.
+  MedianBoxRedOff,
+  MedianBoxGreenOff,
+  MedianBoxBlueOff,
   BayerFilterBayerInit,
   WhiteBalanceBayerInit,
   WhiteBalanceBlueCoefficient,

@@ -1,18 +1,16 @@
 // What TetraPlaneMono16's description trees hold of their own, as a host reads them through the
-// built library: the eight mono camera formats in table order, the one 16-bit output format, the
-// wider region of interest, and the camera formats by value in a port's GenApi document.
+// built library: the eight mono camera formats in table order, the one 16-bit output format, and the
+// camera formats by value in a port's GenApi document.
 #include <string>
 #include <vector>
 
 #include "tests/applets/common/DescriptionNodes.h"
-#include "tests/applets/common/EnumerationEntries.h"
+#include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t width = 100;
-constexpr std::int32_t xOffset = 300;
 constexpr std::int32_t format = 700;
 constexpr std::int32_t cameraFormat = 11011;
 
@@ -24,7 +22,7 @@ protected:
 };
 
 TEST_F(Mono16DescriptionTree, EveryPortOffersTheEightMonoFormatsWithMono14BeforeMono16) {
-  const std::vector<Entry> expected{
+  const std::vector<EnumerationEntry> expected{
       {"Mono 8bit", 0, "MONO8"},          {"Mono 8bit signed", 1, "MONO8_SIGNED"},
       {"Mono 10bit", 2, "MONO10"},        {"Mono 10bit packed", 3, "MONO10_PACKED"},
       {"Mono 12bit", 4, "MONO12"},        {"Mono 12bit packed", 5, "MONO12_PACKED"},
@@ -34,20 +32,7 @@ TEST_F(Mono16DescriptionTree, EveryPortOffersTheEightMonoFormatsWithMono14Before
     const ParameterInfoNode& formats = node(port, cameraFormat);
     EXPECT_STREQ(formats.displayName, "Input Format");
     EXPECT_EQ(entriesOf(formats), expected) << port;
-    EXPECT_EQ(entriesOf(node(port, format)), (std::vector<Entry>{{"Gray 16bit", 1, "FG_GRAY16"}})) << port;
-  }
-}
-
-TEST_F(Mono16DescriptionTree, TheRegionOfInterestStartsAt8192PixelsWide) {
-  for (std::int32_t port = 0; port < 4; ++port) {
-    const ParameterInfoNode& w = node(port, width);
-    EXPECT_EQ(w.u32.min, 8u);
-    EXPECT_EQ(w.u32.max, 8192u);
-    EXPECT_EQ(w.u32.inc, 4u);
-    const ParameterInfoNode& x = node(port, xOffset);
-    EXPECT_EQ(x.u32.min, 0u);
-    EXPECT_EQ(x.u32.max, 8184u);
-    EXPECT_EQ(x.u32.inc, 4u);
+    EXPECT_EQ(entriesOf(node(port, format)), (std::vector<EnumerationEntry>{{"Gray 16bit", 1, "FG_GRAY16"}})) << port;
   }
 }
 

@@ -33,25 +33,17 @@ std::vector<DocumentedRegister> documentedParameters() {
   return list;
 }
 
-TEST(TetraPlaneMono16Binding, EntriesFollowTheDocumentedBindingOrder) {
+TEST(TetraPlaneMono16Binding, EveryDesignParameterAndBoardRegisterHasItsDocumentedEntry) {
+  testing::expectDocumentedBinding(mono16Map(), documentedParameters(), 242);
   const auto names = testing::boundNames(mono16Map().boundParameters(), 4);
-  EXPECT_EQ(names, testing::namesInEntryOrder(documentedParameters(), 242));
   ASSERT_EQ(names.size(), 242u);
   EXPECT_EQ(names[79], "Device1_Process4_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number");
   EXPECT_EQ(names[83], "Device1_Process4_Trigger_Monitoring_ReadQueueStatus_Status");
   EXPECT_EQ(names[241], "Device1_Process4_Trigger_TriggerCam3_OutputEvent_Select_Select");
-  EXPECT_EQ(testing::boundNames(mono16Map().boundBoardRegisters(), 4),
-            testing::namesInEntryOrder(testing::documentedBoardRegisters, 32));
 }
 
-TEST(TetraPlaneMono16Binding, EveryRoleAndCameraFindsItsDocumentedEntry) {
-  testing::expectEntriesOfEveryRoleAndCamera(documentedParameters(), &DesignRegisterMap::parameterEntry, mono16Map());
-  testing::expectEntriesOfEveryRoleAndCamera(testing::documentedBoardRegisters, &DesignRegisterMap::boardEntry,
-                                             mono16Map());
-}
-
-TEST(TetraPlaneMono16Binding, HasNoLookupTable) {
-  for (const DesignRegisterRole role : {LookupTableContent})
+TEST(TetraPlaneMono16Binding, HasNeitherColourMedianBoxesNorALookupTable) {
+  for (const DesignRegisterRole role : {MedianBoxRedOff, MedianBoxGreenOff, MedianBoxBlueOff, LookupTableContent})
     for (std::uint32_t camera = 0; camera < 4; ++camera)
       EXPECT_EQ(mono16Map().parameterEntry(role, camera), DesignRegisterMap::noEntry) << camera;
 }

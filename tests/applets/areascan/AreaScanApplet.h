@@ -2,6 +2,7 @@
 // the engine's behaviour is shared, typed by hand from that applet's documents.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <span>
@@ -23,6 +24,13 @@ struct PortValues {
   double values[4];
 };
 
+// The camera formats and image widths of the grayscale applets, which take the mono formats and
+// images up to 8192 pixels wide: MONO14 and a width near the limit among them.
+inline constexpr std::array<PortValues, 2> grayscaleImageValues{{
+    {"FG_GBE_CAMTYPE", 11011, ValueForm::Integer, {1, 2, 4, 7}},
+    {"FG_WIDTH", 100, ValueForm::Integer, {512, 640, 2048, 8000}},
+}};
+
 struct InfoText {
   std::int32_t request;
   const char* text;
@@ -38,15 +46,21 @@ struct AreaScanApplet {
   // Switches: the registered parameters with their access, and the family's ids the applet lacks.
   std::span<const DocumentedParameter> parameters;
   std::span<const std::int32_t> absentIds;
-  // Default set.
+  // The image: the output format, which the default set applies too, its pixel depth, and the width
+  // bound of the region of interest.
   std::uint32_t defaultFormat;
-  // Configuration files: a port section of an instance made without the default set, and the
-  // applet's own parameters a file carries beyond those every area-scan applet has.
+  std::uint32_t pixelDepth;
+  std::uint32_t maxImageWidth;
+  // Configuration files: a port section of an instance made without the default set, the camera
+  // formats and widths the applet takes, and the applet's own parameters a file carries beyond
+  // those every area-scan applet has.
   std::span<const char* const> constructorSection;
+  std::span<const PortValues> imageConfigurationValues;
   std::span<const PortValues> ownConfigurationValues;
   const char* otherApplet;  // an applet whose files this one refuses
   // Info.
   std::span<const InfoText> texts;
+  std::int32_t answer848 = 0;
   std::int32_t outputFormatCode;  // request 4704
   std::span<const SymbolValue> symbols;  // -2070 where the applet's map lacks the symbol
   // Description tree of a port without the direct access groups.

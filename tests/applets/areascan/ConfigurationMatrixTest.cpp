@@ -18,13 +18,11 @@ constexpr std::int32_t configLoadFailed = -5000;
 constexpr std::int32_t widthId = 100;
 constexpr std::size_t typLine = 4;
 
-// Parameters every area-scan applet keeps in its files, each port with its own value: the region,
-// the simulator, the trigger mode that loading reaches only through its setter, and the rate and
-// pulse-form values that saving reads back from the hardware.
-constexpr std::array<PortValues, 18> sharedConfigurationValues{{
+// Parameters every area-scan applet keeps in its files, each port with its own value: the region
+// beside each applet's own widths, the simulator, the trigger mode that loading reaches only through
+// its setter, and the rate and pulse-form values that saving reads back from the hardware.
+constexpr std::array<PortValues, 16> sharedConfigurationValues{{
     {"FG_TIMEOUT", 600, ValueForm::Integer, {2000, 3000, 4000, 5000}},
-    {"FG_GBE_CAMTYPE", 11011, ValueForm::Integer, {1, 2, 4, 7}},
-    {"FG_WIDTH", 100, ValueForm::Integer, {512, 640, 2048, 8000}},
     {"FG_HEIGHT", 200, ValueForm::Integer, {100, 200, 300, 4000}},
     {"FG_XOFFSET", 300, ValueForm::Integer, {4, 8, 12, 16}},
     {"FG_YOFFSET", 400, ValueForm::Integer, {1, 2, 3, 4}},
@@ -73,7 +71,8 @@ TEST_P(ConfigurationMatrixTest, EveryPortSectionHoldsTheAppletsKeysInOrder) {
 }
 
 TEST_P(ConfigurationMatrixTest, ValuesOfEveryPortLoadBackIntoAFreshInstance) {
-  const std::array<std::span<const PortValues>, 2> tables{sharedConfigurationValues, row().ownConfigurationValues};
+  const std::array<std::span<const PortValues>, 3> tables{sharedConfigurationValues, row().imageConfigurationValues,
+                                                          row().ownConfigurationValues};
   ASSERT_NE(create(0), nullptr);
   std::vector<std::array<double, 4>> saved;
   for (const auto& table : tables)

@@ -2,10 +2,13 @@
 // the numbers and port answers the applets share, and enumeration values by name.
 #include <climits>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/InfoCell.h"
+#include "tests/applets/common/InfoRecordBytes.h"
 
 namespace velq::testing {
 namespace {
@@ -27,13 +30,14 @@ TEST_P(InfoMatrixTest, NumberRequestsAnswerTheirNumberForAnyIndexAndWriteNothing
     std::int32_t request;
     std::int32_t result;
   } cases[] = {
-      {848, 0},  {1040, 0}, {1045, 0},    {1792, 4}, {1872, 4}, {1888, 4}, {2048, 196608}, {2160, 0},
+      {1040, 0}, {1045, 0}, {1792, 4}, {1872, 4}, {1888, 4}, {2048, 196608}, {2160, 0},
       {2176, 3650}, {2192, 0}, {2560, 0}, {2816, 1}, {3072, 0}, {3328, 0}, {4608, 4},
   };
   for (const auto& [request, result] : cases) {
     EXPECT_EQ(infoWritingNothing(request, 0, 0), result) << request;
     EXPECT_EQ(infoWritingNothing(request, 9, 9), result) << request;
   }
+  EXPECT_EQ(infoWritingNothing(848, 0, 0), row().answer848);
 }
 
 TEST_P(InfoMatrixTest, UnknownRequestCodesAnswerNotSupportedAndWriteNothing) {
@@ -62,6 +66,17 @@ TEST_P(InfoMatrixTest, PortRequestsAnswerForPortsZeroToThreeOnly) {
 
 TEST_P(InfoMatrixTest, SymbolsAnswerTheAppletsOwnValues) {
   for (const auto& [symbol, value] : row().symbols) expectSymbol(applet(), symbol, value);
+}
+
+TEST_P(InfoMatrixTest, TheIconAndTheDesignImageAreTheAppletsOwnAtTheirRealLength) {
+  const std::string applet = row().name;
+  const std::vector<char> icon = recordOf(this->applet(), 1041);
+  ASSERT_GE(icon.size(), 33u);
+  expectIconHeader(reinterpret_cast<const std::uint8_t*>(icon.data()));
+  EXPECT_EQ(icon, fileBytes(std::string(BRINDLE_APPLETS_FOLDER) + "/" + applet + "/" + applet + ".icon.png"));
+  const std::vector<char> design = builtDesignImage(applet);
+  ASSERT_FALSE(design.empty());
+  EXPECT_EQ(recordOf(this->applet(), 1042), design);
 }
 
 INSTANTIATE_TEST_SUITE_P(AreaScan, InfoMatrixTest, ::testing::ValuesIn(areaScanApplets), AppletName{});

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "applets/common/registry/JoinedTables.h"
 #include "tests/applets/areascan/AreaScanApplet.h"
 #include "tests/applets/areascan/MedianFilterDocumentedParameters.h"
 
@@ -22,22 +23,26 @@ inline constexpr std::array<InfoText, 8> texts{{
     {1044, ""},
 }};
 
-inline constexpr std::array<SymbolValue, 7> symbols{{
-    {"FG_GRAY16", 1},
-    {"FG_GRAY", -2070},
-    {"FG_COL24", -2070},
-    {"MONO14", 7},
-    {"MONO16", 6},
-    {"RGB8_PACKED", -2070},
-    {"ATM_SYNCHRONIZED", 3},
-}};
+// Every symbol of its enumerations, the mono formats in place of the colour ones.
+inline constexpr auto symbols =
+    joined(areaScanSymbols, monoCameraFormatSymbols,
+           std::array<SymbolValue, 7>{{{"FG_GRAY16", 1},
+                                       {"FG_COL24", -2070},
+                                       {"RGB8_PACKED", -2070},
+                                       {"FG_GRAY", -2070},
+                                       {"LUT_TYPE_PROCESSING", -2070},
+                                       {"mono14", -2070},
+                                       {"MONO1", -2070}}});
 
 inline constexpr AreaScanApplet row{
     .name = "TetraPlaneMono16",
     .parameters = medianFilter::documentedParameters,
     .absentIds = medianFilter::absentIds,
     .defaultFormat = 1,  // FG_GRAY16
+    .pixelDepth = 16,
+    .maxImageWidth = 8192,
     .constructorSection = constructorSection,
+    .imageConfigurationValues = grayscaleImageValues,
     .ownConfigurationValues = medianFilter::ownConfigurationValues,
     .otherApplet = "TetraPlaneMono8",
     .texts = texts,

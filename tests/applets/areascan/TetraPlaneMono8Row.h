@@ -82,7 +82,10 @@ inline constexpr AreaScanApplet row{
     .parameters = documentedParameters,
     .absentIds = absentIds,
     .defaultFormat = 3,  // FG_GRAY
+    .pixelDepth = 8,
+    .maxImageWidth = 8192,
     .constructorSection = constructorSection,
+    .imageConfigurationValues = grayscaleImageValues,
     .ownConfigurationValues = ownConfigurationValues,
     .otherApplet = "TetraPlaneMosaic24",
     .texts = texts,

@@ -78,7 +78,10 @@ inline constexpr AreaScanApplet row{
     .parameters = documentedParameters,
     .absentIds = absentIds,
     .defaultFormat = 2,  // FG_COL24
+    .pixelDepth = 8,
+    .maxImageWidth = 8192,
     .constructorSection = constructorSection,
+    .imageConfigurationValues = grayscaleImageValues,
     .ownConfigurationValues = ownConfigurationValues,
     .otherApplet = "TetraPlaneMono8",
     .texts = texts,

@@ -78,4 +78,14 @@ inline void expectEntriesOfEveryRoleAndCamera(std::span<const DocumentedRegister
       EXPECT_EQ((map.*entryOf)(r.role, camera), r.entries[camera]) << designNameOf(r.name, camera);
 }
 
+// The map binds the documented design parameters and the camera simulator's registers, each at
+// its documented entry, in entry order and by role and camera.
+inline void expectDocumentedBinding(const DesignRegisterMap& map, std::span<const DocumentedRegister> parameters,
+                                    std::size_t parameterCount) {
+  EXPECT_EQ(boundNames(map.boundParameters(), 4), namesInEntryOrder(parameters, parameterCount));
+  EXPECT_EQ(boundNames(map.boundBoardRegisters(), 4), namesInEntryOrder(documentedBoardRegisters, 32));
+  expectEntriesOfEveryRoleAndCamera(parameters, &DesignRegisterMap::parameterEntry, map);
+  expectEntriesOfEveryRoleAndCamera(documentedBoardRegisters, &DesignRegisterMap::boardEntry, map);
+}
+
 }  // namespace velq::testing

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,23 +33,6 @@ inline std::vector<char> recordOf(const host::AppletExports& applet, std::int32_
 // The built design image beside the applet library.
 inline std::vector<char> builtDesignImage(const std::string& applet) {
   return fileBytes(std::filesystem::path(host::appletPathBesideProgram(applet)).replace_extension(".hap"));
-}
-
-inline std::uint32_t bigEndian32(const char* bytes) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
-  return value;
-}
-
-// Signature, then the header chunk: 32 by 32 pixels, 8 bits per sample, RGBA.
-inline void expectIs32By32RgbaPng(const std::vector<char>& image) {
-  ASSERT_GE(image.size(), 33u);
-  EXPECT_EQ(std::string(image.data(), 8), std::string("\x89PNG\r\n\x1A\n", 8));
-  EXPECT_EQ(std::string(image.data() + 12, 4), "IHDR");
-  EXPECT_EQ(bigEndian32(image.data() + 16), 32u);
-  EXPECT_EQ(bigEndian32(image.data() + 20), 32u);
-  EXPECT_EQ(image[24], 8);
-  EXPECT_EQ(image[25], 6);
 }
 
 }  // namespace velq::testing

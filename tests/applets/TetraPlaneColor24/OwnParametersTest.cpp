@@ -1,0 +1,83 @@
+// What TetraPlaneColor24's other parameters do of their own, through the host's entries: the four
+// RGB camera formats and the camera simulator's line geometry in pixels, also where a configuration
+// file leaves another camera format.
+#include <filesystem>
+#include <string>
+
+#include "tests/applets/common/ConfigurationLines.h"
+#include "tests/applets/common/SetterSession.h"
+
+namespace velq::testing {
+namespace {
+
+constexpr std::int32_t cameraFormat = 11011;
+constexpr std::int32_t generatorWidth = 30102;
+constexpr std::int32_t generatorLineGap = 30105;
+
+// Camera k's simulator registers sit at 0x1000 + 0x100 k in the design.
+constexpr std::uint32_t generatorWidthRegister(std::uint32_t camera) { return 0x1008 + 0x100 * camera; }
+constexpr std::uint32_t generatorLineWidthRegister(std::uint32_t camera) { return 0x100C + 0x100 * camera; }
+
+class Color24Parameters : public SetterSession {
+protected:
+  Color24Parameters() : SetterSession("TetraPlaneColor24") {}
+};
+
+TEST_F(Color24Parameters, OnlyTheFourRgbCameraFormatsAreTaken) {
+  EXPECT_EQ(get(cameraFormat, 1), 0u) << "RGB8_PACKED at start";
+  for (std::uint32_t rgb = 0; rgb < 4; ++rgb) EXPECT_EQ(set(cameraFormat, rgb, 1), 0) << rgb;
+  for (const std::uint32_t mono : {4u, 6u, 7u}) EXPECT_EQ(set(cameraFormat, mono, 1), valueOutOfRange) << mono;
+  EXPECT_EQ(get(cameraFormat, 1), 3u);
+}
+
+TEST_F(Color24Parameters, TheSimulatorsLineGeometryCountsPixelsInEveryRgbFormat) {
+  constexpr std::uint32_t camera = 2;
+  for (std::uint32_t rgb = 0; rgb < 4; ++rgb) {
+    ASSERT_EQ(set(cameraFormat, rgb, camera), 0);
+    ASSERT_EQ(set(generatorWidth, 1024, camera), 0);
+    EXPECT_EQ(boardRegister(generatorWidthRegister(camera)), 1024u) << rgb;
+    EXPECT_EQ(boardRegister(generatorLineWidthRegister(camera)), 1028u) << rgb;
+  }
+  ASSERT_EQ(set(generatorWidth, 65535, camera), 0);
+  ASSERT_EQ(set(generatorLineGap, 65535, camera), 0);
+  EXPECT_EQ(boardRegister(generatorWidthRegister(camera)), 65535u);
+  EXPECT_EQ(boardRegister(generatorLineWidthRegister(camera)), 131070u);
+  EXPECT_EQ(set(generatorWidth, 65536, camera), valueOutOfRange);
+}
+
+// A configuration file's first pass stores a camera format unchecked; with no factor for it the
+// simulator's registers keep what they held and loading goes on.
+TEST_F(Color24Parameters, AMonoCameraFormatLeftByLoadingWritesNoLineGeometry) {
+  const std::string path = (std::filesystem::path(::testing::TempDir()) / "velq_color24_mono_format.dcf").string();
+  ASSERT_EQ(applet().Fg_saveConfig(slot(), path.c_str()), 0);
+  Lines lines = readLines(path);
+  replaceValue(lines, 1, "FG_GBE_CAMTYPE", "5");
+  replaceValue(lines, 1, "FG_GEN_WIDTH", "2000");
+  writeLines(lines, path);
+  boardsim_log_clear();
+  EXPECT_EQ(applet().Fg_loadConfig(slot(), path.c_str()), 0);
+  std::filesystem::remove(path);
+  for (const BoardsimLogEntry& write : loggedCalls("hwWriteRegister")) {
+    EXPECT_NE(write.address, generatorWidthRegister(1));
+    EXPECT_NE(write.address, generatorLineWidthRegister(1));
+  }
+  EXPECT_EQ(get(cameraFormat, 1), 5u) << "as the first pass stored it";
+  EXPECT_EQ(boardRegister(generatorWidthRegister(0)), 1024u) << "the other ports' simulators are written";
+}
+
+// With the default set: the filter off in every box.
+class Color24DefaultSet : public Color24Parameters {
+protected:
+  void SetUp() override { ASSERT_NE(create(0), nullptr); }
+};
+
+TEST_F(Color24DefaultSet, SwitchesEveryMedianBoxOff) {
+  for (std::uint32_t camera = 0; camera < 4; ++camera)
+    for (const char colour : {'R', 'G', 'B'}) {
+      const std::string box = "Device1_Process" + std::to_string(camera) + "_MedianBox" + colour + "_MedianOff_Value";
+      EXPECT_EQ(designValue(box.c_str(), camera), 1u) << box;
+    }
+}
+
+}  // namespace
+}  // namespace velq::testing
