@@ -68,6 +68,23 @@ TEST_P(InfoMatrixTest, SymbolsAnswerTheAppletsOwnValues) {
   for (const auto& [symbol, value] : row().symbols) expectSymbol(applet(), symbol, value);
 }
 
+TEST_P(InfoMatrixTest, Request2304ZeroesFourBytesAndTheHandlesAreThoseOfTheLastStart) {
+  Cell zero;
+  EXPECT_EQ(info(2304, 0, 0, zero.data()), 0);
+  EXPECT_EQ(zero.number() & 0xFFFFFFFFu, 0u);
+  EXPECT_TRUE(zero.untouchedFrom(4));
+
+  ASSERT_NE(create(), nullptr);
+  const auto design = static_cast<std::uint64_t>(loggedCalls("hapLoadFromMemory").back().result);
+  Cell board;
+  Cell handle;
+  EXPECT_EQ(info(4144, 0, 0, board.data()), 0);
+  EXPECT_EQ(info(4160, 0, 0, handle.data()), 0);
+  EXPECT_EQ(board.number(), reinterpret_cast<std::uintptr_t>(board_));
+  EXPECT_EQ(handle.number(), design);
+  EXPECT_TRUE(board.untouchedFrom(8) && handle.untouchedFrom(8));
+}
+
 TEST_P(InfoMatrixTest, TheIconAndTheDesignImageAreTheAppletsOwnAtTheirRealLength) {
   const std::string applet = row().name;
   const std::vector<char> icon = recordOf(this->applet(), 1041);
