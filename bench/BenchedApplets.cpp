@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "TetraPlaneColor24DesignImage.h"
+#include "TetraPlaneMono16DesignImage.h"
 #include "TetraPlaneMono8DesignImage.h"
 #include "TetraPlaneMosaic24DesignImage.h"
 
@@ -21,6 +23,18 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designImage = TetraPlaneMosaic24::designImage,
                     .designImageSize = TetraPlaneMosaic24::designImageSize,
                     .boundDesignParameters = 258,
+                    .boundBoardRegisters = 32,
+                    .hasProcessingLut = false},
+      BenchedApplet{.name = "TetraPlaneColor24",
+                    .designImage = TetraPlaneColor24::designImage,
+                    .designImageSize = TetraPlaneColor24::designImageSize,
+                    .boundDesignParameters = 250,
+                    .boundBoardRegisters = 32,
+                    .hasProcessingLut = false},
+      BenchedApplet{.name = "TetraPlaneMono16",
+                    .designImage = TetraPlaneMono16::designImage,
+                    .designImageSize = TetraPlaneMono16::designImageSize,
+                    .boundDesignParameters = 242,
                     .boundBoardRegisters = 32,
                     .hasProcessingLut = false},
   };
