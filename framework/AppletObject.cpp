@@ -52,18 +52,30 @@ std::int32_t AppletObject::getDmaAlignment(std::uint32_t) {
   throw std::runtime_error("getDmaAlignment() is not implemented.");
 }
 
+// The older entry points take the type code no further than here.
 std::int32_t AppletObject::setParameterWithType(std::int32_t id, const void* value, std::uint32_t dma,
                                                 std::int32_t type) {
   if (value == nullptr) return setLastError(AppletError::InvalidParameter);
   templates::platform::CriticalSectionGuard guard(parameterLock);
-  return setLastError(routeSet(id, value, dma, type));
+  return setLastError(routeSet(id, value, dma, generation_ == EntryGeneration::Current ? type : noTypeCode));
 }
 
 std::int32_t AppletObject::getParameterWithType(std::int32_t id, void* value, std::uint32_t dma,
                                                 std::int32_t type) {
   if (value == nullptr) return setLastError(AppletError::InvalidParameter);
   templates::platform::CriticalSectionGuard guard(parameterLock);
-  return setLastError(routeGet(id, value, dma, type));
+  return setLastError(routeGet(id, value, dma, generation_ == EntryGeneration::Current ? type : noTypeCode));
+}
+
+std::int32_t AppletObject::setRuntimeParameter(std::int32_t id, const void* value, std::uint32_t dma,
+                                               std::int32_t type) {
+  return generation_ == EntryGeneration::Current ? runtimeSetParameterWithType(id, value, dma, type)
+                                                 : runtimeSetParameter(id, value, dma);
+}
+
+std::int32_t AppletObject::getRuntimeParameter(std::int32_t id, void* value, std::uint32_t dma, std::int32_t type) {
+  return generation_ == EntryGeneration::Current ? runtimeGetParameterWithType(id, value, dma, type)
+                                                 : runtimeGetParameter(id, value, dma);
 }
 
 std::int32_t AppletObject::saveConfig(void* ignored, const char* fileName) {
@@ -82,11 +94,7 @@ std::int32_t AppletObject::getParameterInfoXML(void* ignored, std::int32_t port,
 }
 
 std::int32_t AppletObject::routeSet(std::int32_t id, const void* value, std::uint32_t dma, std::int32_t type) {
-  if (id > runtimeIdBase) {
-    const std::int32_t runtimeId = id - runtimeIdBase;
-    return generation_ == EntryGeneration::Current ? runtimeSetParameterWithType(runtimeId, value, dma, type)
-                                                   : runtimeSetParameter(runtimeId, value, dma);
-  }
+  if (id > runtimeIdBase) return setRuntimeParameter(id - runtimeIdBase, value, dma, type);
   if (directRegisterAccess && id > registerIdBase)
     return writeBoardRegister(static_cast<std::uint32_t>(id - registerIdBase), value);
   try {
@@ -99,11 +107,7 @@ std::int32_t AppletObject::routeSet(std::int32_t id, const void* value, std::uin
 }
 
 std::int32_t AppletObject::routeGet(std::int32_t id, void* value, std::uint32_t dma, std::int32_t type) {
-  if (id > runtimeIdBase) {
-    const std::int32_t runtimeId = id - runtimeIdBase;
-    return generation_ == EntryGeneration::Current ? runtimeGetParameterWithType(runtimeId, value, dma, type)
-                                                   : runtimeGetParameter(runtimeId, value, dma);
-  }
+  if (id > runtimeIdBase) return getRuntimeParameter(id - runtimeIdBase, value, dma, type);
   if (directRegisterAccess && id > registerIdBase)
     return readBoardRegister(static_cast<std::uint32_t>(id - registerIdBase), value);
   try {

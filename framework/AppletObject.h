@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/EntryGeneration.h"
 #include "framework/FgGxWrapper.h"
 #include "framework/IniSettings.h"
 #include "framework/ParameterRegistry.h"
@@ -13,16 +14,14 @@
 
 namespace velq {
 
-// Which generation of the framework's entry points an applet is built on. The older one passes no
-// type code beyond the export stubs and uses the runtime's untyped parameter calls.
-enum class EntryGeneration { Current, Older };
-
 class AppletObject : public FgGxWrapper {
 public:
   // Ids above this are the runtime's own parameters, shifted by it.
   static constexpr std::int32_t runtimeIdBase = 2000000;
   // Ids above this (up to runtimeIdBase) are board registers while direct register access is on.
   static constexpr std::int32_t registerIdBase = 1000000;
+  // What the older entry points hand their switches in place of the caller's type code.
+  static constexpr std::int32_t noTypeCode = 0;
 
   explicit AppletObject(EntryGeneration generation);
 
@@ -49,6 +48,11 @@ public:
   const char* getManufacturer() override { return "Velquist GmbH"; }
   const char* getVersionText() override { return "2.2"; }
   std::int32_t getLoadAppletId() override { return 0; }
+
+  // The runtime's own parameter as the applet's generation reaches it: with the type code in the
+  // current one, through the untyped call in the older one.
+  std::int32_t setRuntimeParameter(std::int32_t id, const void* value, std::uint32_t dma, std::int32_t type);
+  std::int32_t getRuntimeParameter(std::int32_t id, void* value, std::uint32_t dma, std::int32_t type);
 
   // The camera port of a DMA index; throws AppletError::InvalidParameter for one the applet lacks.
   std::int32_t portOfDma(std::int32_t dma) const;

@@ -31,8 +31,7 @@ inline void* loadDesign(const AppletStartup& startup) {
   return hapLoadFromMemory(startup.designImage, startup.designImageSize, 1);
 }
 
-// The older entry points hand the runtime only whether any flag is set and apply the default set
-// only without flags; the current ones pass the flags on and skip the defaults by bit 0.
+// The current entry points pass the flags on and skip the defaults by bit 0.
 inline std::int32_t runtimeFlags(const AppletStartup& startup, std::int32_t flags) {
   return startup.generation == EntryGeneration::Current ? flags : (flags != 0 ? 1 : 0);
 }
