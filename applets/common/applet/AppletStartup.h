@@ -14,7 +14,7 @@ inline AppletStartup startupOf(const AppletProfile& profile, const std::uint8_t*
   return AppletStartup{.designImageName = profile.designImageName,
                        .designImage = designImage,
                        .designImageSize = designImageSize,
-                       .generation = EntryGeneration::Current,
+                       .generation = profile.entryGeneration,
                        .hasTriggerSystem = profile.pulseFormGeneratorCount != 0};
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "applets/common/applet/DefaultSet.h"
+#include "applets/common/applet/TriggerDefaults.h"
 #include "applets/common/registry/JoinedTables.h"
 
 namespace velq::areaScan {
@@ -32,38 +33,10 @@ inline constexpr std::array<Default, 16> leadingDefaults = [] {
   }};
 }();
 
-inline constexpr std::array<Default, 27> trailingDefaults = [] {
-  using namespace defaults;
-  return std::array<Default, 27>{{
-      integer(setAreaTriggerMode, 1),
-      integer(setTriggerState, 2),
-      real(setTriggerFramesPerSecond, 8.0),
-      real(setTriggerInDebounce, 1.0),
-      integer(setTriggerInSrc, 0),
-      integer(setTriggerInPolarity, 0),
-      integer(setTriggerInDownscale, 1),
-      integer(setTriggerInDownscalePhase, 0),
-      integer(setTriggerInBypassSrc, 0),
-      integer(setTriggerInStatsPulseCountClear, 1),
-      integer(setTriggerMultiplyPulses, 1),
-      integer(setTriggerQueueMode, 0),
-      integer(setTriggerQueueFillLevelEventOnThreshold, 2047),
-      integer(setTriggerQueueFillLevelEventOffThreshold, 2),
-      integer(setTriggerPulseFormGen0Downscale, 1),
-      integer(setTriggerPulseFormGen0DownscalePhase, 0),
-      real(setTriggerPulseFormGen0Delay, 0.0),
-      real(setTriggerPulseFormGen0Width, 4000.0),
-      integer(setTriggerPulseFormGen1Downscale, 1),
-      integer(setTriggerPulseFormGen1DownscalePhase, 0),
-      real(setTriggerPulseFormGen1Delay, 0.0),
-      real(setTriggerPulseFormGen1Width, 4.0),
-      integer(setCameraActionCommandSource, 0),
-      integer(setTriggerOutSelect0, 6),
-      integer(setTriggerOutSelect1, 7),
-      integer(setTriggerOutStatsSource, 0),
-      integer(setTriggerOutputEventSelect, 0),
-  }};
-}();
+inline constexpr auto trailingDefaults =
+    joined(triggerDefaults::modeInputAndGenerators, triggerDefaults::cameraTriggerAndOutputs,
+           triggerDefaults::statisticsAndOutputEvent);
+static_assert(trailingDefaults.size() == 27);
 
 template <std::size_t ownCount>
 constexpr auto defaultsWith(const std::array<Default, ownCount>& own) {

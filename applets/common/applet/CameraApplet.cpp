@@ -11,12 +11,12 @@
 namespace velq {
 namespace {
 
-// Every port starts with the shared block's values, the applet's output format and a lookup table
+// Every port starts with the shared block's values, the applet's output format and lookup tables
 // of the applet's size.
 CameraParameterBlock startBlock(const AppletProfile& profile) {
   CameraParameterBlock block;
   block.format = profile.outputFormat;
-  block.lut.assign(profile.lutEntries, 0);
+  for (const LutChannel& channel : profile.lutChannels) (block.*channel.table).assign(profile.lutEntries, 0);
   return block;
 }
 
@@ -25,7 +25,7 @@ CameraParameterBlock startBlock(const AppletProfile& profile) {
 // The base decides direct register access and reads inspect.conf first; the members' initialisers then
 // preset the register cache and every camera block.
 CameraApplet::CameraApplet(const AppletTables& appletTables)
-    : AppletObject(EntryGeneration::Current),
+    : AppletObject(appletTables.profile.entryGeneration),
       tables(appletTables),
       registerMap(appletTables.registers),
       cameraBlocks(appletTables.profile.cameraCount, startBlock(appletTables.profile)) {}

@@ -2,8 +2,11 @@
 // lookup table); each is written once and takes the camera through its context.
 #pragma once
 
+#include <cstddef>
+
 #include "applets/common/camera/CameraParameterBlock.h"
 #include "applets/common/camera/GetterShapes.h"
+#include "applets/common/registers/TriggerUnitRegisters.h"
 
 namespace velq {
 
@@ -27,14 +30,21 @@ void getLutValue(const CameraGet& get, void* value);
 void getLutValueRange(const CameraGet& get, void* value);
 
 // Register reads that saving the parameter values also needs by name.
-inline constexpr Getter getTriggerPulseFormGen0Delay =
-    &getConvertedRegister<DesignRegisterRole::PulseFormGenerator0Delay, std::uint64_t, ticksToMicroseconds, CameraGet>;
-inline constexpr Getter getTriggerPulseFormGen0Width =
-    &getConvertedRegister<DesignRegisterRole::PulseFormGenerator0Width, std::uint64_t, ticksToMicroseconds, CameraGet>;
-inline constexpr Getter getTriggerPulseFormGen1Delay =
-    &getConvertedRegister<DesignRegisterRole::PulseFormGenerator1Delay, std::uint64_t, ticksToMicroseconds, CameraGet>;
-inline constexpr Getter getTriggerPulseFormGen1Width =
-    &getConvertedRegister<DesignRegisterRole::PulseFormGenerator1Width, std::uint64_t, ticksToMicroseconds, CameraGet>;
+// A pulse-form generator's delay and width as the design holds them, 0 to 3.
+template <std::size_t generator>
+inline constexpr Getter pulseFormGeneratorDelay = &getConvertedRegister<triggerUnit::generatorRoles[generator].delay,
+                                                                        std::uint64_t, ticksToMicroseconds, CameraGet>;
+template <std::size_t generator>
+inline constexpr Getter pulseFormGeneratorWidth = &getConvertedRegister<triggerUnit::generatorRoles[generator].width,
+                                                                        std::uint64_t, ticksToMicroseconds, CameraGet>;
+inline constexpr Getter getTriggerPulseFormGen0Delay = pulseFormGeneratorDelay<0>;
+inline constexpr Getter getTriggerPulseFormGen0Width = pulseFormGeneratorWidth<0>;
+inline constexpr Getter getTriggerPulseFormGen1Delay = pulseFormGeneratorDelay<1>;
+inline constexpr Getter getTriggerPulseFormGen1Width = pulseFormGeneratorWidth<1>;
+inline constexpr Getter getTriggerPulseFormGen2Delay = pulseFormGeneratorDelay<2>;
+inline constexpr Getter getTriggerPulseFormGen2Width = pulseFormGeneratorWidth<2>;
+inline constexpr Getter getTriggerPulseFormGen3Delay = pulseFormGeneratorDelay<3>;
+inline constexpr Getter getTriggerPulseFormGen3Width = pulseFormGeneratorWidth<3>;
 inline constexpr Getter getTriggerInDebounce =
     &getConvertedRegister<DesignRegisterRole::TriggerInputDebounce, std::uint32_t, debounceToMicroseconds, CameraGet>;
 inline constexpr Getter getLutCustomFile = &getCachedText<&CameraParameterBlock::lutCustomFile, CameraGet>;

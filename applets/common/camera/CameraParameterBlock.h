@@ -67,14 +67,37 @@ struct CameraParameterBlock {
   std::uint32_t triggerPulseFormGen1DownscalePhase = 0;  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
   double triggerPulseFormGen1Delay = 0.0;                // FG_TRIGGER_PULSEFORMGEN1_DELAY, microseconds
   double triggerPulseFormGen1Width = 4.0;  // FG_TRIGGER_PULSEFORMGEN1_WIDTH, microseconds; not generator 0's 4000
+  // Generators 2 and 3 and outputs 2 and 3 of the trigger units that have them.
+  std::uint32_t triggerPulseFormGen2Downscale = 1;       // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE
+  std::uint32_t triggerPulseFormGen2DownscalePhase = 0;  // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE
+  double triggerPulseFormGen2Delay = 0.0;                // FG_TRIGGER_PULSEFORMGEN2_DELAY, microseconds
+  double triggerPulseFormGen2Width = 4.0;                // FG_TRIGGER_PULSEFORMGEN2_WIDTH, microseconds
+  std::uint32_t triggerPulseFormGen3Downscale = 1;       // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE
+  std::uint32_t triggerPulseFormGen3DownscalePhase = 0;  // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE
+  double triggerPulseFormGen3Delay = 0.0;                // FG_TRIGGER_PULSEFORMGEN3_DELAY, microseconds
+  double triggerPulseFormGen3Width = 4.0;                // FG_TRIGGER_PULSEFORMGEN3_WIDTH, microseconds
   std::uint32_t cameraActionCommandSource = 0;           // FG_CAMERA_ACTION_COMMAND_SOURCE
   std::uint32_t triggerOutSelect0 = 6;                   // FG_TRIGGEROUT_SELECT0
   std::uint32_t triggerOutSelect1 = 7;                   // FG_TRIGGEROUT_SELECT1
+  std::uint32_t triggerOutSelect2 = 5;                   // FG_TRIGGEROUT_SELECT2, VCC
+  std::uint32_t triggerOutSelect3 = 5;                   // FG_TRIGGEROUT_SELECT3, VCC
   std::uint32_t triggerOutStatsSource = 0;               // FG_TRIGGEROUT_STATS_SOURCE
   std::uint32_t triggerOutStatsPulseCountClear = 1;      // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
   std::uint32_t missingCameraFrameResponseClear = 1;     // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
   std::uint32_t triggerOutputEventSelect = 0;            // FG_TRIGGER_OUTPUT_EVENT_SELECT
   std::uint32_t digIoOutput = 3;                         // FG_DIGIO_OUTPUT
+  // The link-aggregation applets' two GigE Vision ports per camera.
+  std::uint32_t mtuSize = 7204;       // FG_MTU_SIZE, bytes
+  std::uint32_t swapChannels = 1;     // FG_SWAP_CHANNELS, FG_YES
+  std::uint32_t cameraWidth = 1024;   // FG_CAMERA_WIDTH, pixels
+  // The colour applets' three lookup tables (FG_LUT_VALUE_RED, _GREEN, _BLUE), each of the applet's
+  // lutEntries entries, all 0.
+  std::vector<std::uint32_t> lutRed;
+  std::vector<std::uint32_t> lutGreen;
+  std::vector<std::uint32_t> lutBlue;
+  // The Bayer pattern code from which the Bayer applets last derived the pattern their design is
+  // told, which the region's offsets shift; RedFollowedByGreen.
+  std::uint32_t bayerPattern = 2;
 };
 
 }  // namespace velq

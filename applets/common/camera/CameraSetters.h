@@ -4,6 +4,7 @@
 // when a write fails; with throwOnError set the failure leaves as the thrown code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -11,14 +12,14 @@
 #include "applets/common/camera/CameraParameterBlock.h"
 #include "applets/common/registers/AppletProfile.h"
 #include "applets/common/registers/DesignRegisterAccess.h"
-#include "framework/FgGxWrapper.h"
+#include "framework/AppletObject.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {
 
 // What the setters of camera `camera` write to.
 struct CameraSet {
-  FgGxWrapper& runtime;
+  AppletObject& runtime;
   DesignRegisterAccess registers;
   CameraParameterBlock& block;
   const AppletProfile& profile;
@@ -58,21 +59,44 @@ void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void updateLimitsGenAccuracy(const CameraSet& set);
 void updateLimitsGenFreq(const CameraSet& set);
 
-// Trigger generator and pulse-form generators, in 16 ns ticks; each delay and width divided by its
+// Trigger generator and pulse-form generators (the profile's first two or four), in 16 ns ticks; each delay and width divided by its
 // generator's downscale stays below the trigger period.
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError);
-void setTriggerPulseFormGen0Delay(const CameraSet& set, double value, bool throwOnError);
-void setTriggerPulseFormGen1Delay(const CameraSet& set, double value, bool throwOnError);
-void setTriggerPulseFormGen0Width(const CameraSet& set, double value, bool throwOnError);
-void setTriggerPulseFormGen1Width(const CameraSet& set, double value, bool throwOnError);
-void setTriggerPulseFormGen0Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
-void setTriggerPulseFormGen1Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
-void setTriggerPulseFormGen0DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
-void setTriggerPulseFormGen1DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
-void updateLimitsTriggerPulseFormGen0Downscale(const CameraSet& set);
-void updateLimitsTriggerPulseFormGen1Downscale(const CameraSet& set);
-void updateLimitsTriggerPulseFormGen0DownscalePhase(const CameraSet& set);
-void updateLimitsTriggerPulseFormGen1DownscalePhase(const CameraSet& set);
+// The operations of pulse-form generator `generator`, 0 to 3; the downscale and the phase republish
+// each other's limit.
+template <std::size_t generator>
+struct PulseFormGenerator {
+  static void setDelay(const CameraSet& set, double value, bool throwOnError);
+  static void setWidth(const CameraSet& set, double value, bool throwOnError);
+  static void setDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError);
+  static void setPhase(const CameraSet& set, std::uint32_t value, bool throwOnError);
+  static void updateDownscaleLimit(const CameraSet& set);
+  static void updatePhaseLimit(const CameraSet& set);
+};
+inline constexpr auto setTriggerPulseFormGen0Delay = &PulseFormGenerator<0>::setDelay;
+inline constexpr auto setTriggerPulseFormGen0Width = &PulseFormGenerator<0>::setWidth;
+inline constexpr auto setTriggerPulseFormGen0Downscale = &PulseFormGenerator<0>::setDownscale;
+inline constexpr auto setTriggerPulseFormGen0DownscalePhase = &PulseFormGenerator<0>::setPhase;
+inline constexpr auto updateLimitsTriggerPulseFormGen0Downscale = &PulseFormGenerator<0>::updateDownscaleLimit;
+inline constexpr auto updateLimitsTriggerPulseFormGen0DownscalePhase = &PulseFormGenerator<0>::updatePhaseLimit;
+inline constexpr auto setTriggerPulseFormGen1Delay = &PulseFormGenerator<1>::setDelay;
+inline constexpr auto setTriggerPulseFormGen1Width = &PulseFormGenerator<1>::setWidth;
+inline constexpr auto setTriggerPulseFormGen1Downscale = &PulseFormGenerator<1>::setDownscale;
+inline constexpr auto setTriggerPulseFormGen1DownscalePhase = &PulseFormGenerator<1>::setPhase;
+inline constexpr auto updateLimitsTriggerPulseFormGen1Downscale = &PulseFormGenerator<1>::updateDownscaleLimit;
+inline constexpr auto updateLimitsTriggerPulseFormGen1DownscalePhase = &PulseFormGenerator<1>::updatePhaseLimit;
+inline constexpr auto setTriggerPulseFormGen2Delay = &PulseFormGenerator<2>::setDelay;
+inline constexpr auto setTriggerPulseFormGen2Width = &PulseFormGenerator<2>::setWidth;
+inline constexpr auto setTriggerPulseFormGen2Downscale = &PulseFormGenerator<2>::setDownscale;
+inline constexpr auto setTriggerPulseFormGen2DownscalePhase = &PulseFormGenerator<2>::setPhase;
+inline constexpr auto updateLimitsTriggerPulseFormGen2Downscale = &PulseFormGenerator<2>::updateDownscaleLimit;
+inline constexpr auto updateLimitsTriggerPulseFormGen2DownscalePhase = &PulseFormGenerator<2>::updatePhaseLimit;
+inline constexpr auto setTriggerPulseFormGen3Delay = &PulseFormGenerator<3>::setDelay;
+inline constexpr auto setTriggerPulseFormGen3Width = &PulseFormGenerator<3>::setWidth;
+inline constexpr auto setTriggerPulseFormGen3Downscale = &PulseFormGenerator<3>::setDownscale;
+inline constexpr auto setTriggerPulseFormGen3DownscalePhase = &PulseFormGenerator<3>::setPhase;
+inline constexpr auto updateLimitsTriggerPulseFormGen3Downscale = &PulseFormGenerator<3>::updateDownscaleLimit;
+inline constexpr auto updateLimitsTriggerPulseFormGen3DownscalePhase = &PulseFormGenerator<3>::updatePhaseLimit;
 
 // Trigger-mode controller: a mode or state change runs the steps of its transition, then renews
 // the access flags of the port's trigger parameter descriptions. The first failing step is thrown.
@@ -114,6 +138,8 @@ void setMedianFilters(const CameraSet& set, std::uint32_t value, bool throwOnErr
                       std::span<const DesignRegisterRole> filters);
 void setLutType(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setLutValue(const CameraSet& set, const IndexedValue* entry, bool throwOnError);
+// One entry of one of the profile's tables, written to the design on its own.
+void setLutEntry(const CameraSet& set, const LutChannel& channel, const IndexedValue* entry, bool throwOnError);
 void setLutValueRange(const CameraSet& set, const FieldValueBlock* block, bool throwOnError);
 void setLutCustomFile(const CameraSet& set, const char* path, bool throwOnError);
 void setLutSaveFile(const CameraSet& set, const char* path, bool throwOnError);
@@ -121,12 +147,12 @@ void setProcessingOffset(const CameraSet& set, double value, bool throwOnError);
 void setProcessingGain(const CameraSet& set, double value, bool throwOnError);
 void setProcessingGamma(const CameraSet& set, double value, bool throwOnError);
 void setProcessingInvert(const CameraSet& set, std::uint32_t value, bool throwOnError);
-// Compute and write the table while the lookup-table type is the processor's; read the file and
-// write it while it is the user file's. Failures are thrown.
+// Compute and write the tables while the lookup-table type is the processor's; read the file and
+// write them while it is the user file's. Failures are thrown.
 void applyProcessingLut(const CameraSet& set);
 void applyCustomLutFile(const CameraSet& set, const char* path);
-void writeLookupTable(const CameraSet& set);
-// Writes the camera's cached table as a gray LUT file; an empty path writes nothing.
+void writeLookupTable(const CameraSet& set, const LutChannel& channel);
+// Writes the camera's cached tables as a LUT file, one section each; an empty path writes nothing.
 void saveLutFile(const CameraSet& set, const char* path);
 
 // White balance of the Bayer applets: each colour's gain, 0 to the profile's largest gain, written
@@ -139,7 +165,10 @@ void setScalingFactorBlue(const CameraSet& set, double value, bool throwOnError)
 void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setTriggerOutSelect1(const CameraSet& set, std::uint32_t value, bool throwOnError);
-// Grounds both outputs (reapply clear) or applies the cached sources again; failures are thrown.
+void setTriggerOutSelect2(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwOnError);
+// Grounds the profile's outputs (reapply clear) or applies the cached sources again; failures are
+// thrown.
 void resetTriggerOutputs(const CameraSet& set, bool reapply);
 // Grounds, holds the trigger generator and applies the cached sources; failures are thrown.
 void initTriggerOutputs(const CameraSet& set);

@@ -11,7 +11,7 @@
 #include "applets/common/registers/AppletProfile.h"
 #include "applets/common/registers/DesignRegisterAccess.h"
 #include "framework/AppletError.h"
-#include "framework/FgGxWrapper.h"
+#include "framework/AppletObject.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {
@@ -20,7 +20,7 @@ namespace velq {
 // design registers and the runtime. Reads go out with the camera's own DMA index.
 template <class Block>
 struct CameraGetContext {
-  FgGxWrapper& runtime;
+  AppletObject& runtime;
   DesignRegisterAccess registers;
   const Block& block;
   const AppletProfile& profile;
@@ -39,7 +39,7 @@ struct CameraGetContext {
   }
   // The runtime's own parameter of this camera's DMA index; its non-zero result is thrown.
   void readRuntime(std::int32_t id, void* value) const {
-    if (const std::int32_t result = runtime.runtimeGetParameterWithType(id, value, camera, ValueType::UInt32);
+    if (const std::int32_t result = runtime.getRuntimeParameter(id, value, camera, ValueType::UInt32);
         result != AppletError::Ok)
       throw result;
   }

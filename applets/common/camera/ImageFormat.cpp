@@ -18,7 +18,7 @@ constexpr std::uint32_t longestTimeout = 2147483646;
 void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.timeout, value, checkRange(value, shortestTimeout, longestTimeout), throwOnError, [&] {
     const std::int32_t result =
-        set.runtime.runtimeSetParameterWithType(runtimeTimeoutId, &value, set.camera, ValueType::UInt32);
+        set.runtime.setRuntimeParameter(runtimeTimeoutId, &value, set.camera, ValueType::UInt32);
     if (result != AppletError::Ok) throw int{result};
   });
 }

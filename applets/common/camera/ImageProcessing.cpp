@@ -79,11 +79,15 @@ void setLutType(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 }
 
 void setLutValue(const CameraSet& set, const IndexedValue* entry, bool throwOnError) {
+  setLutEntry(set, set.profile.lutChannels.front(), entry, throwOnError);
+}
+
+void setLutEntry(const CameraSet& set, const LutChannel& channel, const IndexedValue* entry, bool throwOnError) {
   const std::uint32_t largestValue = (std::uint32_t{1} << set.profile.lutOutBits) - 1;
   if (entry == nullptr || entry->index >= set.profile.lutEntries || entry->value > largestValue)
     return refuse(AppletError::ValueOutOfRange, throwOnError);
-  applySetting(set.block.lut[entry->index], entry->value, valueAccepted, throwOnError, [&] {
-    set.registers.write(Role::LookupTableContent, set.camera, entry, set.camera, ValueType::IndexedValue, true);
+  applySetting((set.block.*channel.table)[entry->index], entry->value, valueAccepted, throwOnError, [&] {
+    set.registers.write(channel.role, set.camera, entry, set.camera, ValueType::IndexedValue, true);
   });
 }
 

@@ -1,7 +1,9 @@
-// The lookup table of a camera: computed from the processing parameters or read
-// from a LUT file, cached in the camera's block and written to the design whole, in one call.
+// The lookup tables of a camera (one gray table, or one per colour): computed from the processing
+// parameters or read from a LUT file, cached in the camera's block and each written to the design
+// whole, in one call.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "applets/common/camera/CameraSetters.h"
 #include "applets/common/registers/ProcessingLut.h"
@@ -13,52 +15,70 @@ namespace {
 
 constexpr std::uint32_t lutTypeCustom = 0;
 constexpr std::uint32_t lutTypeProcessing = 3;
-constexpr const char* graySection = "[gray]";
+constexpr std::size_t colourTableCount = 3;
 
-// The preset of a file read and the record a save writes: a gray table of the applet's size.
-LutData grayTable(const CameraSet& set) {
-  return LutData{.values = {}, .id = 3, .nrOfElements = set.profile.lutEntries, .format = 0, .number = 0};
+// The preset of a file read and the record a save writes: the channel's table of the applet's size.
+LutData fileRecord(const CameraSet& set, const LutChannel& channel) {
+  return LutData{.values = {}, .id = channel.fileId, .nrOfElements = set.profile.lutEntries, .format = 0, .number = 0};
 }
 
 }  // namespace
 
-void writeLookupTable(const CameraSet& set) {
+void writeLookupTable(const CameraSet& set, const LutChannel& channel) {
   FieldValueBlock table{.valueType = ValueType::UInt32, .index = 0, .count = set.profile.lutEntries, .padding = 0,
-                        .values = set.block.lut.data()};
-  set.registers.write(DesignRegisterRole::LookupTableContent, set.camera, &table, set.camera, ValueType::FieldValues,
-                      true);
+                        .values = (set.block.*channel.table).data()};
+  set.registers.write(channel.role, set.camera, &table, set.camera, ValueType::FieldValues, true);
 }
 
+// Every table gets the same values; a failed write leaves the later tables as they were.
 void applyProcessingLut(const CameraSet& set) {
   if (set.block.lutType != lutTypeProcessing) return;
-  computeProcessingLut(std::span{set.block.lut}.first(set.profile.lutEntries),
-                       static_cast<std::int32_t>(set.profile.lutInBits),
-                       static_cast<std::int32_t>(set.profile.lutOutBits), set.block.processingGain,
-                       set.block.processingGamma, set.block.processingOffset,
-                       static_cast<std::int32_t>(set.block.processingInvert));
-  writeLookupTable(set);
+  for (const LutChannel& channel : set.profile.lutChannels) {
+    computeProcessingLut(std::span{set.block.*channel.table}.first(set.profile.lutEntries),
+                         static_cast<std::int32_t>(set.profile.lutInBits),
+                         static_cast<std::int32_t>(set.profile.lutOutBits), set.block.processingGain,
+                         set.block.processingGamma, set.block.processingOffset,
+                         static_cast<std::int32_t>(set.block.processingInvert));
+    writeLookupTable(set, channel);
+  }
 }
 
-// The file's values are taken as they are; a shorter file replaces only the leading entries.
+// Every section is read before a table changes. A section's values are taken as they are; a shorter
+// section replaces only its table's leading entries.
 void applyCustomLutFile(const CameraSet& set, const char* path) {
   if (set.block.lutType != lutTypeCustom || path == nullptr || *path == '\0') return;
   if (!LutFile::fileExists(path)) throw int{AppletError::FileNotOpened};
   LutFile file;
-  LutData read = grayTable(set);
-  if (file.readLut(path, read, graySection) != AppletError::Ok) throw int{AppletError::FileAccessFailed};
-  const std::size_t count = std::min<std::size_t>({read.nrOfElements, set.profile.lutEntries, read.values.size()});
-  std::transform(read.values.begin(), read.values.begin() + static_cast<std::ptrdiff_t>(count), set.block.lut.begin(),
-                 [](std::int32_t value) { return static_cast<std::uint32_t>(value); });
-  writeLookupTable(set);
+  std::vector<LutData> sections;
+  for (const LutChannel& channel : set.profile.lutChannels) {
+    sections.push_back(fileRecord(set, channel));
+    if (file.readLut(path, sections.back(), channel.fileSection) != AppletError::Ok)
+      throw int{AppletError::FileAccessFailed};
+  }
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const LutData& read = sections[i];
+    std::vector<std::uint32_t>& table = set.block.*set.profile.lutChannels[i].table;
+    const std::size_t count = std::min<std::size_t>({read.nrOfElements, set.profile.lutEntries, read.values.size()});
+    std::transform(read.values.begin(), read.values.begin() + static_cast<std::ptrdiff_t>(count), table.begin(),
+                   [](std::int32_t value) { return static_cast<std::uint32_t>(value); });
+  }
+  for (const LutChannel& channel : set.profile.lutChannels) writeLookupTable(set, channel);
 }
 
+// A gray table is written in the grayscale form, three tables in the colour form.
 void saveLutFile(const CameraSet& set, const char* path) {
   if (path == nullptr || *path == '\0') return;
-  LutData table = grayTable(set);
-  for (std::uint32_t i = 0; i < set.profile.lutEntries; ++i)
-    table.values.push_back(static_cast<std::int32_t>(set.block.lut[i]));
+  std::vector<LutData> tables;
+  for (const LutChannel& channel : set.profile.lutChannels) {
+    tables.push_back(fileRecord(set, channel));
+    const std::vector<std::uint32_t>& table = set.block.*channel.table;
+    for (std::uint32_t i = 0; i < set.profile.lutEntries; ++i) tables.back().values.push_back(static_cast<std::int32_t>(table[i]));
+  }
   LutFile file;
-  if (file.writeLut(path, table) != AppletError::Ok) throw int{AppletError::FileAccessFailed};
+  const std::int32_t result = tables.size() == colourTableCount
+                                  ? file.writeRgbLut(path, tables[0], tables[1], tables[2])
+                                  : file.writeLut(path, tables.front());
+  if (result != AppletError::Ok) throw int{AppletError::FileAccessFailed};
 }
 
 }  // namespace velq

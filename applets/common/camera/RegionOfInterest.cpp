@@ -31,7 +31,13 @@ std::uint32_t xOffsetBound(const CameraSet& set) {
   return boundBelow(largestXOffset(set.profile), set.block.width);
 }
 std::uint32_t yOffsetBound(const CameraSet& set) {
-  return boundBelow(boundBelow(set.profile.maxImageHeight, set.profile.minImageHeight), set.block.height);
+  return boundBelow(largestYOffset(set.profile), set.block.height);
+}
+
+// The offset register, then what the applet derives from the offsets.
+void writeOffset(const CameraSet& set, DesignRegisterRole role, std::uint32_t value) {
+  writeBuffer(set, role, value);
+  if (set.profile.offsetFollower != nullptr) set.profile.offsetFollower(set);
 }
 
 }  // namespace
@@ -53,14 +59,14 @@ void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 void setXOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.xOffset, value, checkSteppedRange(value, 0, xOffsetBound(set), set.profile.imageWidthStep),
-      throwOnError, [&] { writeBuffer(set, DesignRegisterRole::BufferXOffset, value); },
+      throwOnError, [&] { writeOffset(set, DesignRegisterRole::BufferXOffset, value); },
       [&] { updateLimitsWidth(set); });
 }
 
 void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.yOffset, value, checkRange(value, 0, yOffsetBound(set)), throwOnError,
-      [&] { writeBuffer(set, DesignRegisterRole::BufferYOffset, value); }, [&] { updateLimitsHeight(set); });
+      [&] { writeOffset(set, DesignRegisterRole::BufferYOffset, value); }, [&] { updateLimitsHeight(set); });
 }
 
 void updateLimitsWidth(const CameraSet& set) {

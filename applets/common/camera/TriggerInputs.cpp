@@ -19,7 +19,6 @@ using Role = DesignRegisterRole;
 
 constexpr double shortestDebounce = 0.096;  // microseconds
 constexpr double longestDebounce = 3.024;
-constexpr std::uint32_t largestInputDownscale = 2147483647;
 constexpr std::uint32_t largestPulseMultiple = 65535;
 constexpr std::uint32_t lowestFillLevel = 2;
 constexpr std::uint32_t highestFillLevel = 2047;
@@ -134,7 +133,7 @@ void setTriggerInStatsMinMaxFrequencyClear(const CameraSet& set, std::uint32_t v
 void setTriggerInDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   const std::uint32_t lowest = boundAbove(set.block.triggerInDownscalePhase, 1);
   applySetting(
-      set.block.triggerInDownscale, value, checkRange(value, lowest, largestInputDownscale), throwOnError,
+      set.block.triggerInDownscale, value, checkRange(value, lowest, set.profile.largestTriggerInputDownscale), throwOnError,
       [&] { writeRegister(set, Role::InputDownscale, value); }, [&] { updateLimitsTriggerInDownscalePhase(set); });
 }
 

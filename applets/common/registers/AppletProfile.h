@@ -1,13 +1,21 @@
 // The constants and tables in which one applet differs from the others, read by the shared engine.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "applets/common/camera/CameraParameterBlock.h"
+#include "applets/common/registers/DesignRegisterRole.h"
+#include "framework/EntryGeneration.h"
 
 namespace velq {
+
+struct CameraSet;
 
 // One value of an enumeration parameter. The symbol may be null.
 struct EnumEntry {
@@ -50,7 +58,24 @@ struct EventAlias {
 struct EventAliasTable {
   std::span<const EventAlias> cameraZeroRows;
   std::span<const std::string_view> cameraTokens;
+  // The design's own event names enter once, before every camera's aliases, rather than before each
+  // camera's; a mask then answers the last alias entered for it.
+  bool designNamesOnce = false;
 };
+
+// One lookup table of a camera: the design register it is written to, its cached entries, and its
+// section and id in LUT files.
+struct LutChannel {
+  DesignRegisterRole role;
+  std::vector<std::uint32_t> CameraParameterBlock::*table;
+  const char* fileSection;
+  std::int32_t fileId;
+};
+
+// The grayscale applets' single table.
+inline constexpr std::array<LutChannel, 1> grayLutChannel{{
+    {DesignRegisterRole::LookupTableContent, &CameraParameterBlock::lut, "[gray]", 3},
+}};
 
 struct AppletProfile {
   const char* appletName;
@@ -77,11 +102,26 @@ struct AppletProfile {
   std::uint32_t appletRevision;
   std::span<const ParameterRow> parameterTable;
   EventAliasTable eventAliases;
+  EntryGeneration entryGeneration = EntryGeneration::Current;
+  std::uint32_t triggerOutputCount = 2;  // per camera port, beside the camera trigger
+  std::uint32_t largestTriggerInputDownscale = 2147483647;
+  // An offset goes up to the image size less the partner size and, with this set, less the minimum
+  // size as well.
+  bool offsetsKeepMinimumSize = true;
+  std::span<const LutChannel> lutChannels = grayLutChannel;  // in file order
+  // Runs after an offset's register write within its setter; a thrown code fails the setter. The
+  // Bayer applets derive their pattern code from the offsets.
+  void (*offsetFollower)(const CameraSet& set) = nullptr;
 };
 
-// The largest x offset: the width bound less the narrowest image.
+// The largest offsets: the image bound, less the smallest image where the profile keeps room for it.
 constexpr std::uint32_t largestXOffset(const AppletProfile& profile) {
+  if (!profile.offsetsKeepMinimumSize) return profile.maxImageWidth;
   return profile.maxImageWidth > profile.minImageWidth ? profile.maxImageWidth - profile.minImageWidth : 0;
+}
+constexpr std::uint32_t largestYOffset(const AppletProfile& profile) {
+  if (!profile.offsetsKeepMinimumSize) return profile.maxImageHeight;
+  return profile.maxImageHeight > profile.minImageHeight ? profile.maxImageHeight - profile.minImageHeight : 0;
 }
 
 // Row `row` of the alias table as it reads for camera `camera`.

@@ -99,6 +99,34 @@ enum class DesignRegisterRole : std::uint16_t {
   CamGenActive,
   CamGenPassive,
   CamGenRoll,
+  // Trigger units with four outputs and four pulse-form generators per camera.
+  TriggerOutputSelect2,
+  TriggerOutputSelect3,
+  TriggerOutputSelect2Polarity,
+  TriggerOutputSelect3Polarity,
+  PulseFormGenerator2ClearDownscale,
+  PulseFormGenerator3ClearDownscale,
+  PulseFormGenerator2Downscale,
+  PulseFormGenerator2DownscalePhase,
+  PulseFormGenerator2Delay,
+  PulseFormGenerator2Width,
+  PulseFormGenerator3Downscale,
+  PulseFormGenerator3DownscalePhase,
+  PulseFormGenerator3Delay,
+  PulseFormGenerator3Width,
+  // Link aggregation: the two GigE Vision ports that together deliver one camera's image.
+  LagLineLengthPort0,
+  LagLineLengthPort1,
+  LagPixelFormatPort0,
+  LagPixelFormatPort1,
+  LagSwap,
+  LagSelectTop,
+  LagSelectBottom,
+  LagCameraWidth,
+  // Camera path of the colour link-aggregation design: one lookup table per colour.
+  LookupTableRedContent,
+  LookupTableGreenContent,
+  LookupTableBlueContent,
 };
 
 }  // namespace velq

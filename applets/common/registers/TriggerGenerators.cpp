@@ -1,12 +1,16 @@
-// The trigger generator and the two pulse-form generators of a camera port. The
+// The trigger generator and the pulse-form generators of a camera port (two or four). The
 // design counts 16 ns ticks; the host gives a rate in Hz and delays and widths in microseconds.
 // Every delay and width, divided by its generator's downscale, must stay below the trigger period;
 // the checks read delays and widths back from the design, so they see what the hardware holds.
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "applets/common/camera/CameraGetters.h"
 #include "applets/common/camera/CameraSetters.h"
 #include "applets/common/camera/Setter.h"
+#include "applets/common/registers/TriggerParameters.h"
+#include "applets/common/registers/TriggerUnitRegisters.h"
 #include "applets/common/registry/DescriptionUpdates.h"
 #include "applets/common/registry/ParameterIds.h"
 #include "framework/ParameterValues.h"
@@ -28,34 +32,37 @@ constexpr std::uint32_t largestDownscale = 7;
 // The generator's period register counts 9 ticks fewer than the period.
 constexpr std::uint64_t periodTicksNotCounted = 9;
 
-struct PulseFormGenerator {
+struct GeneratorFields {
   std::uint32_t Block::*downscale;
   std::uint32_t Block::*phase;
   double Block::*delay;
   double Block::*width;
-  Role downscaleRegister;
-  Role phaseRegister;
-  Role delayRegister;
-  Role widthRegister;
+  triggerUnit::GeneratorRoles roles;
   Getter readDelay;
   Getter readWidth;
-  bool roundsWidth;  // generator 1 truncates its width to ticks, the delays and generator 0 round
-  std::int32_t downscaleNode;
-  std::int32_t phaseNode;
+  bool roundsWidth;  // generator 0 rounds its width to ticks as every delay is rounded; the others truncate
+  PulseFormGeneratorParameters nodes;
 };
 
-constexpr std::array<PulseFormGenerator, 2> generators{{
+constexpr std::array<GeneratorFields, triggerUnit::largestGeneratorCount> generators{{
     {&Block::triggerPulseFormGen0Downscale, &Block::triggerPulseFormGen0DownscalePhase,
-     &Block::triggerPulseFormGen0Delay, &Block::triggerPulseFormGen0Width, Role::PulseFormGenerator0Downscale,
-     Role::PulseFormGenerator0DownscalePhase, Role::PulseFormGenerator0Delay, Role::PulseFormGenerator0Width,
-     getTriggerPulseFormGen0Delay, getTriggerPulseFormGen0Width, true, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
-     FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE},
+     &Block::triggerPulseFormGen0Delay, &Block::triggerPulseFormGen0Width, triggerUnit::generatorRoles[0],
+     getTriggerPulseFormGen0Delay, getTriggerPulseFormGen0Width, true, pulseFormGeneratorParameters[0]},
     {&Block::triggerPulseFormGen1Downscale, &Block::triggerPulseFormGen1DownscalePhase,
-     &Block::triggerPulseFormGen1Delay, &Block::triggerPulseFormGen1Width, Role::PulseFormGenerator1Downscale,
-     Role::PulseFormGenerator1DownscalePhase, Role::PulseFormGenerator1Delay, Role::PulseFormGenerator1Width,
-     getTriggerPulseFormGen1Delay, getTriggerPulseFormGen1Width, false, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
-     FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE},
+     &Block::triggerPulseFormGen1Delay, &Block::triggerPulseFormGen1Width, triggerUnit::generatorRoles[1],
+     getTriggerPulseFormGen1Delay, getTriggerPulseFormGen1Width, false, pulseFormGeneratorParameters[1]},
+    {&Block::triggerPulseFormGen2Downscale, &Block::triggerPulseFormGen2DownscalePhase,
+     &Block::triggerPulseFormGen2Delay, &Block::triggerPulseFormGen2Width, triggerUnit::generatorRoles[2],
+     getTriggerPulseFormGen2Delay, getTriggerPulseFormGen2Width, false, pulseFormGeneratorParameters[2]},
+    {&Block::triggerPulseFormGen3Downscale, &Block::triggerPulseFormGen3DownscalePhase,
+     &Block::triggerPulseFormGen3Delay, &Block::triggerPulseFormGen3Width, triggerUnit::generatorRoles[3],
+     getTriggerPulseFormGen3Delay, getTriggerPulseFormGen3Width, false, pulseFormGeneratorParameters[3]},
 }};
+
+// The applet's generators, the first pulseFormGeneratorCount of the table.
+std::span<const GeneratorFields> generatorsOf(const CameraSet& set) {
+  return std::span{generators}.first(std::min<std::size_t>(set.profile.pulseFormGeneratorCount, generators.size()));
+}
 
 void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
   set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
@@ -70,7 +77,7 @@ struct ReadBack {
   double delay;
   double width;
 };
-ReadBack readBack(const CameraSet& set, const PulseFormGenerator& generator) {
+ReadBack readBack(const CameraSet& set, const GeneratorFields& generator) {
   const CameraGet get = readBackOf(set);
   ReadBack held{};
   generator.readDelay(get, &held.delay);
@@ -90,40 +97,40 @@ bool fitsPeriod(double period, double delay, double width, double downscale) {
   return period > bound;
 }
 
-void setDelay(const CameraSet& set, const PulseFormGenerator& generator, double value, bool throwOnError) {
+void writeDelay(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
   applySetting(set.block.*generator.delay, value, checkRange(value, 0.0, longestDelay), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
     if (!fitsPeriod(storedPeriod(set), value, held.width, set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
-    writeRegister(set, generator.delayRegister, toTicks(value, true));
+    writeRegister(set, generator.roles.delay, toTicks(value, true));
   });
 }
 
-void setWidth(const CameraSet& set, const PulseFormGenerator& generator, double value, bool throwOnError) {
+void writeWidth(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
   applySetting(set.block.*generator.width, value, checkRange(value, shortestWidth, longestWidth), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
     if (!fitsPeriod(storedPeriod(set), held.delay, value, set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
-    writeRegister(set, generator.widthRegister, toTicks(value, generator.roundsWidth));
+    writeRegister(set, generator.roles.width, toTicks(value, generator.roundsWidth));
   });
 }
 
 // Downscale and phase move together: the phase stays below the downscale. Loading may leave
 // either at any value in the block, so the bounds saturate rather than wrap.
-std::uint32_t lowestDownscale(const CameraSet& set, const PulseFormGenerator& generator) {
+std::uint32_t lowestDownscale(const CameraSet& set, const GeneratorFields& generator) {
   return boundAbove(set.block.*generator.phase, 1);
 }
-std::uint32_t highestPhase(const CameraSet& set, const PulseFormGenerator& generator) {
+std::uint32_t highestPhase(const CameraSet& set, const GeneratorFields& generator) {
   return boundBelow(set.block.*generator.downscale, 1);
 }
-void updatePhaseLimit(const CameraSet& set, const PulseFormGenerator& generator) {
-  publishMaximum(set.runtime, set.camera, generator.phaseNode, highestPhase(set, generator));
+void publishPhaseLimit(const CameraSet& set, const GeneratorFields& generator) {
+  publishMaximum(set.runtime, set.camera, generator.nodes.phase, highestPhase(set, generator));
 }
-void updateDownscaleLimit(const CameraSet& set, const PulseFormGenerator& generator) {
-  publishMinimum(set.runtime, set.camera, generator.downscaleNode, lowestDownscale(set, generator));
+void publishDownscaleLimit(const CameraSet& set, const GeneratorFields& generator) {
+  publishMinimum(set.runtime, set.camera, generator.nodes.downscale, lowestDownscale(set, generator));
 }
 
-void setDownscale(const CameraSet& set, const PulseFormGenerator& generator, std::uint32_t value, bool throwOnError) {
+void writeDownscale(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.*generator.downscale, value, checkRange(value, lowestDownscale(set, generator), largestDownscale),
       throwOnError,
@@ -131,17 +138,17 @@ void setDownscale(const CameraSet& set, const PulseFormGenerator& generator, std
         const ReadBack held = readBack(set, generator);
         if (!fitsPeriod(storedPeriod(set), held.delay, held.width, value))
           throw int{AppletError::DownscaleTimingConflict};
-        writeRegister(set, generator.downscaleRegister, value);
+        writeRegister(set, generator.roles.downscale, value);
       },
-      [&] { updatePhaseLimit(set, generator); });
+      [&] { publishPhaseLimit(set, generator); });
 }
 
 // The phase picks which of the downscaled pulses passes; the register counts it from 1.
-void setPhase(const CameraSet& set, const PulseFormGenerator& generator, std::uint32_t value, bool throwOnError) {
+void writePhase(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.*generator.phase, value, checkRange(value, 0u, highestPhase(set, generator)), throwOnError,
-      [&] { writeRegister(set, generator.phaseRegister, value + 1); },
-      [&] { updateDownscaleLimit(set, generator); });
+      [&] { writeRegister(set, generator.roles.phase, value + 1); },
+      [&] { publishDownscaleLimit(set, generator); });
 }
 
 }  // namespace
@@ -149,44 +156,45 @@ void setPhase(const CameraSet& set, const PulseFormGenerator& generator, std::ui
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError) {
   applySetting(set.block.triggerFramesPerSecond, rate, checkRange(rate, slowestRate, fastestRate), throwOnError, [&] {
     // Every generator is read back before any is judged.
+    const std::span<const GeneratorFields> own = generatorsOf(set);
     std::array<ReadBack, generators.size()> held{};
-    for (std::size_t n = 0; n < generators.size(); ++n) held[n] = readBack(set, generators[n]);
-    for (std::size_t n = 0; n < generators.size(); ++n)
-      if (!fitsPeriod(1000000.0 / rate, held[n].delay, held[n].width, set.block.*generators[n].downscale))
+    for (std::size_t n = 0; n < own.size(); ++n) held[n] = readBack(set, own[n]);
+    for (std::size_t n = 0; n < own.size(); ++n)
+      if (!fitsPeriod(1000000.0 / rate, held[n].delay, held[n].width, set.block.*own[n].downscale))
         throw int{AppletError::TriggerTimingConflict};
     const std::uint64_t ticks = truncateTo<std::uint64_t>(1.0 / (rate * 16.0 * 1e-9)) - periodTicksNotCounted;
     writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks));
   });
 }
 
-void setTriggerPulseFormGen0Delay(const CameraSet& set, double value, bool throwOnError) {
-  setDelay(set, generators[0], value, throwOnError);
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setDelay(const CameraSet& set, double value, bool throwOnError) {
+  writeDelay(set, generators[generator], value, throwOnError);
 }
-void setTriggerPulseFormGen1Delay(const CameraSet& set, double value, bool throwOnError) {
-  setDelay(set, generators[1], value, throwOnError);
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setWidth(const CameraSet& set, double value, bool throwOnError) {
+  writeWidth(set, generators[generator], value, throwOnError);
 }
-void setTriggerPulseFormGen0Width(const CameraSet& set, double value, bool throwOnError) {
-  setWidth(set, generators[0], value, throwOnError);
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  writeDownscale(set, generators[generator], value, throwOnError);
 }
-void setTriggerPulseFormGen1Width(const CameraSet& set, double value, bool throwOnError) {
-  setWidth(set, generators[1], value, throwOnError);
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setPhase(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  writePhase(set, generators[generator], value, throwOnError);
 }
-void setTriggerPulseFormGen0Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  setDownscale(set, generators[0], value, throwOnError);
+template <std::size_t generator>
+void PulseFormGenerator<generator>::updateDownscaleLimit(const CameraSet& set) {
+  publishDownscaleLimit(set, generators[generator]);
 }
-void setTriggerPulseFormGen1Downscale(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  setDownscale(set, generators[1], value, throwOnError);
-}
-void setTriggerPulseFormGen0DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  setPhase(set, generators[0], value, throwOnError);
-}
-void setTriggerPulseFormGen1DownscalePhase(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  setPhase(set, generators[1], value, throwOnError);
+template <std::size_t generator>
+void PulseFormGenerator<generator>::updatePhaseLimit(const CameraSet& set) {
+  publishPhaseLimit(set, generators[generator]);
 }
 
-void updateLimitsTriggerPulseFormGen0Downscale(const CameraSet& set) { updateDownscaleLimit(set, generators[0]); }
-void updateLimitsTriggerPulseFormGen1Downscale(const CameraSet& set) { updateDownscaleLimit(set, generators[1]); }
-void updateLimitsTriggerPulseFormGen0DownscalePhase(const CameraSet& set) { updatePhaseLimit(set, generators[0]); }
-void updateLimitsTriggerPulseFormGen1DownscalePhase(const CameraSet& set) { updatePhaseLimit(set, generators[1]); }
+template struct PulseFormGenerator<0>;
+template struct PulseFormGenerator<1>;
+template struct PulseFormGenerator<2>;
+template struct PulseFormGenerator<3>;
 
 }  // namespace velq

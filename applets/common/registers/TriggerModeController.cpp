@@ -2,6 +2,7 @@
 // or of the trigger state runs a fixed sequence of steps on the port's trigger unit, chosen by the
 // old and the new (mode, state) pair, and then renews the access flags of the port's trigger
 // parameter descriptions. Also the software trigger.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -12,6 +13,8 @@
 #include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/camera/Setter.h"
 #include "applets/common/registers/TriggerModes.h"
+#include "applets/common/registers/TriggerParameters.h"
+#include "applets/common/registers/TriggerUnitRegisters.h"
 #include "applets/common/registry/DescriptionUpdates.h"
 #include "applets/common/registry/ParameterIds.h"
 #include "framework/ParameterValues.h"
@@ -103,23 +106,28 @@ constexpr std::array<ModeChange, 22> modeChanges{{
     {Y, S, A, {Ground, Slave0, Rearm, Clear, Reapply}},
 }};
 
-// The trigger parameters whose descriptions the controller renews, in this order.
-constexpr std::array<std::int32_t, 27> triggerParameters{
+// The trigger parameters whose descriptions the controller renews, in this order: these, the
+// parameters of each pulse-form generator, the camera trigger's and each output's source, and the
+// missing-frame clear.
+constexpr std::array<std::int32_t, 15> leadingTriggerParameters{
     FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
     FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD,
     FG_TRIGGER_OUTPUT_EVENT_SELECT, FG_TRIGGERIN_DEBOUNCE, FG_TRIGGERIN_SRC, FG_TRIGGERIN_POLARITY,
     FG_SENDSOFTWARETRIGGER, FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE, FG_TRIGGER_MULTIPLY_PULSES,
-    FG_TRIGGERQUEUE_MODE, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
-    FG_TRIGGER_PULSEFORMGEN0_DELAY, FG_TRIGGER_PULSEFORMGEN0_WIDTH, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
-    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN1_DELAY, FG_TRIGGER_PULSEFORMGEN1_WIDTH,
-    FG_CAMERA_ACTION_COMMAND_SOURCE, FG_TRIGGEROUT_SELECT0, FG_TRIGGEROUT_SELECT1,
-    FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR};
+    FG_TRIGGERQUEUE_MODE};
 constexpr std::int32_t readWrite = 7;
 constexpr std::int32_t readOnly = 1;
 
 constexpr std::uint32_t queueOn = 1;
 constexpr std::uint32_t largestQueuedBurst = 2040;
 constexpr PreciseDelay pulseSpacing{0, 160};
+
+std::size_t generatorCount(const CameraSet& set) {
+  return std::min<std::size_t>(set.profile.pulseFormGeneratorCount, triggerUnit::largestGeneratorCount);
+}
+std::size_t outputCount(const CameraSet& set) {
+  return std::min<std::size_t>(set.profile.triggerOutputCount, triggerUnit::largestOutputCount);
+}
 
 void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
   set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
@@ -145,8 +153,9 @@ void run(const CameraSet& set, Step step) {
       return writeRegister(set, Role::GeneratorsClearDownscale, 2);
     case Clear:
       writeRegister(set, Role::MissingFrameResetMissing, 2);
-      writeRegister(set, Role::PulseFormGenerator0ClearDownscale, 2);
-      return writeRegister(set, Role::PulseFormGenerator1ClearDownscale, 2);
+      for (std::size_t k = 0; k < generatorCount(set); ++k)
+        writeRegister(set, triggerUnit::generatorRoles[k].clearDownscale, 2);
+      return;
     case Ground: return resetTriggerOutputs(set, false);
     case Reapply: return resetTriggerOutputs(set, true);
     case Ext0: return writeRegister(set, Role::TriggerModeSelectExternal, 0);
@@ -170,7 +179,16 @@ const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_
 }
 
 void updateTriggerParameterAccess(const CameraSet& set) {
-  for (const std::int32_t id : triggerParameters) publishAccess(set.runtime, set.camera, id, readWrite);
+  const auto readWriteOf = [&](std::int32_t id) { publishAccess(set.runtime, set.camera, id, readWrite); };
+  for (const std::int32_t id : leadingTriggerParameters) readWriteOf(id);
+  for (std::size_t k = 0; k < generatorCount(set); ++k) {
+    const PulseFormGeneratorParameters& generator = pulseFormGeneratorParameters[k];
+    for (const std::int32_t id : {generator.downscale, generator.phase, generator.delay, generator.width})
+      readWriteOf(id);
+  }
+  readWriteOf(FG_CAMERA_ACTION_COMMAND_SOURCE);
+  for (std::size_t k = 0; k < outputCount(set); ++k) readWriteOf(triggerOutputSelectParameters[k]);
+  readWriteOf(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR);
 }
 
 // Software triggers are not taken in the external mode.

@@ -1,29 +1,42 @@
-// The trigger outputs of a camera port: output 0, output 1 and the camera trigger,
-// each a multiplexer with a polarity inverter in the trigger unit, fed from one table of sources.
-// While the port's trigger is stopped asynchronously a source is only cached; the trigger-mode
-// controller applies it when the trigger leaves that state.
+// The trigger outputs of a camera port: the camera trigger and the profile's outputs (two or four),
+// each a multiplexer with a polarity inverter in the trigger unit, fed from the profile's table of
+// sources. While the port's trigger is stopped asynchronously a source is only cached; the
+// trigger-mode controller applies it when the trigger leaves that state.
 #include <algorithm>
+#include <array>
 
 #include "applets/common/camera/CameraSetters.h"
 #include "applets/common/camera/Setter.h"
 #include "applets/common/registers/TriggerModes.h"
+#include "applets/common/registers/TriggerUnitRegisters.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {
 namespace {
 
+using Block = CameraParameterBlock;
 using Role = DesignRegisterRole;
 
-// The multiplexer input of the constant level; the invert register decides low or high.
-constexpr std::uint32_t constantLevel = 3;
+// Grounding selects the multiplexer input of the ground source and leaves the inverter as it is.
+constexpr std::uint32_t groundSource = 4;  // GND
 
-struct OutputRegisters {
+struct Output {
   Role select;
   Role invert;
+  std::uint32_t Block::*source;
 };
-constexpr OutputRegisters cameraTrigger{Role::TriggerCameraSelect, Role::TriggerCameraPolarity};
-constexpr OutputRegisters output0{Role::TriggerOutputSelect0, Role::TriggerOutputSelect0Polarity};
-constexpr OutputRegisters output1{Role::TriggerOutputSelect1, Role::TriggerOutputSelect1Polarity};
+constexpr Output cameraTrigger{Role::TriggerCameraSelect, Role::TriggerCameraPolarity,
+                               &Block::cameraActionCommandSource};
+constexpr std::array<Output, triggerUnit::largestOutputCount> outputs{{
+    {triggerUnit::outputRoles[0].select, triggerUnit::outputRoles[0].polarity, &Block::triggerOutSelect0},
+    {triggerUnit::outputRoles[1].select, triggerUnit::outputRoles[1].polarity, &Block::triggerOutSelect1},
+    {triggerUnit::outputRoles[2].select, triggerUnit::outputRoles[2].polarity, &Block::triggerOutSelect2},
+    {triggerUnit::outputRoles[3].select, triggerUnit::outputRoles[3].polarity, &Block::triggerOutSelect3},
+}};
+
+std::span<const Output> outputsOf(const CameraSet& set) {
+  return std::span{outputs}.first(std::min<std::size_t>(set.profile.triggerOutputCount, outputs.size()));
+}
 
 void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
   set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
@@ -37,41 +50,45 @@ const TriggerOutputSource* sourceOf(const CameraSet& set, std::uint32_t value) {
   return row == sources.end() ? nullptr : &*row;
 }
 
-void setSource(const CameraSet& set, std::uint32_t& field, OutputRegisters registers, std::uint32_t value,
-               bool throwOnError) {
+void setSource(const CameraSet& set, const Output& output, std::uint32_t value, bool throwOnError) {
   const TriggerOutputSource* source = sourceOf(set, value);
-  applySetting(field, value, source != nullptr ? valueAccepted : AppletError::ValueOutOfRange, throwOnError, [&] {
-    if (set.block.triggerState == TriggerState::AsyncStop) return;
-    writeRegister(set, registers.select, source->select);
-    writeRegister(set, registers.invert, source->invert);
-  });
+  applySetting(set.block.*output.source, value, source != nullptr ? valueAccepted : AppletError::ValueOutOfRange,
+               throwOnError, [&] {
+                 if (set.block.triggerState == TriggerState::AsyncStop) return;
+                 writeRegister(set, output.select, source->select);
+                 writeRegister(set, output.invert, source->invert);
+               });
 }
 
 }  // namespace
 
 void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  setSource(set, set.block.cameraActionCommandSource, cameraTrigger, value, throwOnError);
+  setSource(set, cameraTrigger, value, throwOnError);
 }
-
 void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  setSource(set, set.block.triggerOutSelect0, output0, value, throwOnError);
+  setSource(set, outputs[0], value, throwOnError);
 }
-
 void setTriggerOutSelect1(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  setSource(set, set.block.triggerOutSelect1, output1, value, throwOnError);
+  setSource(set, outputs[1], value, throwOnError);
+}
+void setTriggerOutSelect2(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setSource(set, outputs[2], value, throwOnError);
+}
+void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setSource(set, outputs[3], value, throwOnError);
 }
 
-// Grounding puts both outputs on the constant level and leaves the invert registers, so an
-// inverted source's output stays high; re-application runs the three setters on the cache.
+// Grounding leaves the invert registers, so an inverted source's output stays high; re-application
+// runs the camera trigger's and every output's setter on the cache.
 void resetTriggerOutputs(const CameraSet& set, bool reapply) {
   if (!reapply) {
-    writeRegister(set, output0.select, constantLevel);
-    writeRegister(set, output1.select, constantLevel);
+    const TriggerOutputSource* ground = sourceOf(set, groundSource);
+    if (ground == nullptr) throw int{AppletError::NotAvailable};
+    for (const Output& output : outputsOf(set)) writeRegister(set, output.select, ground->select);
     return;
   }
-  setCameraActionCommandSource(set, set.block.cameraActionCommandSource, true);
-  setTriggerOutSelect0(set, set.block.triggerOutSelect0, true);
-  setTriggerOutSelect1(set, set.block.triggerOutSelect1, true);
+  setSource(set, cameraTrigger, set.block.*cameraTrigger.source, true);
+  for (const Output& output : outputsOf(set)) setSource(set, output, set.block.*output.source, true);
 }
 
 // Start-up: each port grounded, its trigger generator held, then its cached sources applied.

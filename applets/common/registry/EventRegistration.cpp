@@ -36,9 +36,13 @@ void enter(ParameterRegistry& registry, const std::string& name, std::uint64_t m
 void registerEvents(ParameterRegistry& registry, void* design, const EventAliasTable& aliases,
                     std::uint32_t cameraCount) {
   const std::vector<DesignEvent> events = designEvents(design);
-  for (std::uint32_t camera = 0; camera < cameraCount; ++camera) {
+  const auto enterDesignNames = [&] {
     for (std::size_t i = 0; i < events.size(); ++i)
       if (events[i].registered) enter(registry, events[i].name, std::uint64_t{1} << i);
+  };
+  if (aliases.designNamesOnce) enterDesignNames();
+  for (std::uint32_t camera = 0; camera < cameraCount; ++camera) {
+    if (!aliases.designNamesOnce) enterDesignNames();
     for (std::size_t row = 0; row < aliases.cameraZeroRows.size(); ++row) {
       const CameraEventAlias alias = cameraEventAlias(aliases, row, camera);
       for (std::size_t i = 0; i < events.size(); ++i) {

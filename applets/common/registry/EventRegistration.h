@@ -10,8 +10,8 @@
 namespace velq {
 
 // The event of record i (the first 64 records) has the mask 1 << i. Before each camera's aliases
-// the records marked for registration enter under their own names, so the name a mask answers is
-// the last one entered in that order.
+// (or once before all, as the table says) the records marked for registration enter under their
+// own names, so the name a mask answers is the last one entered in that order.
 void registerEvents(ParameterRegistry& registry, void* design, const EventAliasTable& aliases,
                     std::uint32_t cameraCount);
 

@@ -8,9 +8,9 @@
 
 namespace velq {
 
-void getFromRuntime(FgGxWrapper& runtime, std::int32_t id, void* value, std::int32_t dma, std::int32_t type) {
+void getFromRuntime(AppletObject& runtime, std::int32_t id, void* value, std::int32_t dma, std::int32_t type) {
   if (const std::int32_t result =
-          runtime.runtimeGetParameterWithType(id, value, static_cast<std::uint32_t>(dma), type);
+          runtime.getRuntimeParameter(id, value, static_cast<std::uint32_t>(dma), type);
       result != AppletError::Ok)
     throw result;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "applets/common/registry/ParameterIds.h"
-#include "framework/FgGxWrapper.h"
+#include "framework/AppletObject.h"
 
 namespace velq {
 
@@ -19,8 +19,9 @@ inline constexpr std::array<std::int32_t, 7> runtimeAnsweredIds{
 
 inline bool isRuntimeAnswered(std::int32_t id) { return std::ranges::find(runtimeAnsweredIds, id) != runtimeAnsweredIds.end(); }
 
-// The runtime's read with the caller's own DMA index and type code; its non-zero result is thrown.
-void getFromRuntime(FgGxWrapper& runtime, std::int32_t id, void* value, std::int32_t dma, std::int32_t type);
+// The runtime's read with the caller's own DMA index (and type code, where the applet's generation
+// passes one on); its non-zero result is thrown.
+void getFromRuntime(AppletObject& runtime, std::int32_t id, void* value, std::int32_t dma, std::int32_t type);
 
 // Replaces the parameter name in `buffer` by its description text. The name is read no further
 // than the longest name the port knows, so an unterminated buffer is not overrun.

@@ -59,7 +59,8 @@ std::int32_t answer(const InfoRecords& records, std::int32_t request, std::uint3
     case 2048: return static_cast<std::int32_t>(profile.appletVersion << 16 | profile.appletRevision);
     case 2176: return designFileLoadCode;
     case 2304: writeCell<std::int32_t>(value, 0); return AppletError::Ok;
-    case 1041: return giveBytes(index == 0 && subindex == 0 ? records.icon : noIcon, value, text);
+    case 1041:
+      return giveBytes(records.iconAtEveryIndex || (index == 0 && subindex == 0) ? records.icon : noIcon, value, text);
     case 1042: return giveBytes(records.designImage, value, text);
     case 1043: return giveText(records.identifier, text);
     case 1044: return giveText("", text);

@@ -29,6 +29,7 @@ struct InfoRecords {
   const char* buildVersion;
   const char* identifier;
   std::span<const std::uint8_t> icon;  // a 32 by 32 RGBA PNG image
+  bool iconAtEveryIndex = false;  // else only index 0, subindex 0 has the icon
   std::span<const std::uint8_t> designImage;
   std::span<const std::int32_t> portNumbers;  // request 4704, one per camera port
   // The answers of requests 848, 1045 and 2816, in which the applets differ.
