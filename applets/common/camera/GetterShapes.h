@@ -115,6 +115,12 @@ void getConvertedRegister(const Context& get, void* value) {
 
 // One lookup-table entry into the caller's IndexedValue.
 void getTableEntry(std::span<const std::uint32_t> table, void* value);
+
+// One entry of a cached table.
+template <auto table, class Context>
+void getCachedTableEntry(const Context& get, void* value) {
+  getTableEntry(get.block.*table, value);
+}
 // A run of entries into the caller's FieldValueBlock; only 32-bit element types fit the table.
 void getTableEntries(std::span<const std::uint32_t> table, void* value);
 

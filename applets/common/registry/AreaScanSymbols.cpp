@@ -1,14 +1,14 @@
 // The symbol map of an area-scan applet.
 #include "applets/common/registry/AreaScanSymbols.h"
 
-#include <initializer_list>
+#include <array>
 
 #include "applets/common/camera/ParameterEnums.h"
 
 namespace velq::areaScan {
 
 EnumValueMap enumValueMap(const AppletProfile& profile, std::span<const std::span<const EnumEntry>> ownTables) {
-  const std::initializer_list<std::span<const EnumEntry>> sharedTables{
+  const std::array<std::span<const EnumEntry>, 14> sharedTables{
       profile.cameraFormats,
       profile.outputFormats,
       enums::bitAlignments,
@@ -24,11 +24,7 @@ EnumValueMap enumValueMap(const AppletProfile& profile, std::span<const std::spa
       std::span<const EnumEntry>(enums::pulseGenerators).first(profile.pulseFormGeneratorCount),
       enums::otherPortTriggerModes,
   };
-  EnumValueMap map;
-  for (const std::span<const EnumEntry> table : sharedTables) addEnumSymbols(map, table);
-  for (const std::span<const EnumEntry> table : ownTables) addEnumSymbols(map, table);
-  addEnumSymbols(map, profile.triggerOutputSources);
-  return map;
+  return enumValueMapOf(sharedTables, ownTables, profile.triggerOutputSources);
 }
 
 }  // namespace velq::areaScan

@@ -19,8 +19,8 @@ struct GetterRow {
   TypedGetter typed = nullptr;  // set exactly where `get` is null
 };
 
-// The getter shapes by what they read: the camera's cached field, a constant of the profile or of
-// the applet family, a design register as it is or converted.
+// The getter shapes by what they read: the camera's cached field or table entry, a constant of the
+// profile or of the applet family, a design register as it is or converted.
 namespace getters {
 
 template <auto field>
@@ -29,6 +29,8 @@ template <auto profileField>
 inline constexpr Getter fromProfile = &getProfileValue<profileField, CameraGet>;
 template <std::uint32_t value>
 inline constexpr Getter constant = &getConstant<value, CameraGet>;
+template <auto table>
+inline constexpr Getter tableEntry = &getCachedTableEntry<table, CameraGet>;
 template <DesignRegisterRole role>
 inline constexpr Getter fromRegister = &getRegister<role, CameraGet>;
 template <DesignRegisterRole role>

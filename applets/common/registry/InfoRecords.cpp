@@ -94,6 +94,16 @@ void addEnumSymbols(EnumValueMap& values, std::span<const TriggerOutputSource> t
   for (const TriggerOutputSource& source : table) addEnumSymbols(values, std::span(&source.entry, 1));
 }
 
+EnumValueMap enumValueMapOf(std::span<const std::span<const EnumEntry>> familyTables,
+                            std::span<const std::span<const EnumEntry>> ownTables,
+                            std::span<const TriggerOutputSource> sources) {
+  EnumValueMap map;
+  for (const std::span<const EnumEntry> table : familyTables) addEnumSymbols(map, table);
+  for (const std::span<const EnumEntry> table : ownTables) addEnumSymbols(map, table);
+  addEnumSymbols(map, sources);
+  return map;
+}
+
 std::int32_t answerInfo(const InfoRecords& records, std::int32_t request, std::uint32_t index, std::uint32_t subindex,
                         void* value, const char** text) noexcept {
   try {

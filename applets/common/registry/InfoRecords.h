@@ -18,6 +18,10 @@ using EnumValueMap = std::map<std::string, std::int32_t, std::less<>>;
 // Adds the symbols of a table; rows without a symbol are left out, a symbol already held keeps its value.
 void addEnumSymbols(EnumValueMap& values, std::span<const EnumEntry> table);
 void addEnumSymbols(EnumValueMap& values, std::span<const TriggerOutputSource> table);
+// The symbols of a family's tables, then of the applet's own, then of its trigger-output sources.
+EnumValueMap enumValueMapOf(std::span<const std::span<const EnumEntry>> familyTables,
+                            std::span<const std::span<const EnumEntry>> ownTables,
+                            std::span<const TriggerOutputSource> sources);
 
 // The constant data behind one applet's information records.
 struct InfoRecords {

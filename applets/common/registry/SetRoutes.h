@@ -43,6 +43,12 @@ void fromText(const CameraSet& set, const void* value, std::int32_t) {
   Setter(set, static_cast<const char*>(value), true);
 }
 
+// The caller's single table entry, whatever the type code says.
+template <void (*Setter)(const CameraSet&, const IndexedValue*, bool)>
+void fromIndexedValue(const CameraSet& set, const void* value, std::int32_t) {
+  Setter(set, static_cast<const IndexedValue*>(value), true);
+}
+
 // A lookup-table block for type code 4096, one entry for every other type code.
 inline void lutValueByType(const CameraSet& set, const void* value, std::int32_t type) {
   if (type == ValueType::FieldValues) setLutValueRange(set, static_cast<const FieldValueBlock*>(value), true);
