@@ -1,0 +1,159 @@
+// Twin2xPlaneMosaic8's port sections of configuration files through the host's exports: the 57 keys a
+// port saves, a file loaded back into a fresh instance, where loading stops, values whose setters
+// refuse them and the bounds they leave behind, and a save whose value cannot be read.
+#include <filesystem>
+#include <string>
+
+#include "tests/applets/common/ConfigurationLines.h"
+#include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
+
+namespace velq::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t configLoadFailed = -5000;
+constexpr std::int32_t fileAccessFailed = -5001;
+constexpr std::int32_t widthId = 100;
+constexpr std::int32_t gbeCamType = 11011;
+constexpr std::int32_t processingGain = 300002;
+constexpr std::int32_t bayerInit = 13020;
+constexpr std::int32_t select3 = 300235;
+constexpr std::int32_t generator3Width = 300231;
+constexpr std::int32_t generator2Downscale = 300224;
+
+// A port's section after the default set: the debounce and the generators' times as the design
+// holds them, in microseconds.
+const Lines defaultSection = {
+    "FG_TIMEOUT=1000000;", "FG_GBE_CAMTYPE=0;", "FG_MTU_SIZE=7204;", "FG_SWAP_CHANNELS=1;",
+    "FG_CAMERA_WIDTH=1024;", "FG_WIDTH=1024;", "FG_HEIGHT=1024;", "FG_XOFFSET=0;", "FG_YOFFSET=0;",
+    "FG_FORMAT=2;", "FG_BITALIGNMENT=1;", "FG_LUT_TYPE=3;", "FG_LUT_CUSTOM_FILE='';",
+    "FG_PROCESSING_OFFSET=0;", "FG_PROCESSING_GAIN=1;", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_INVERT=0;",
+    "FG_BAYERINIT=2;", "FG_SCALINGFACTOR_GREEN=1;", "FG_SCALINGFACTOR_RED=1;", "FG_SCALINGFACTOR_BLUE=1;",
+    "FG_AREATRIGGERMODE=1;", "FG_TRIGGERSTATE=2;", "FG_TRIGGER_FRAMESPERSECOND=8;", "FG_TRIGGERIN_DEBOUNCE=1.008;",
+    "FG_TRIGGERIN_SRC=0;", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_DOWNSCALE=1;",
+    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;", "FG_TRIGGERIN_BYPASS_SRC=0;", "FG_TRIGGER_MULTIPLY_PULSES=1;",
+    "FG_TRIGGERQUEUE_MODE=0;", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
+    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
+    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN0_WIDTH=4000;",
+    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN1_WIDTH=4;",
+    "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN2_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN2_WIDTH=4;",
+    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE=0;",
+    "FG_TRIGGER_PULSEFORMGEN3_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN3_WIDTH=4;",
+    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;", "FG_TRIGGEROUT_SELECT0=6;", "FG_TRIGGEROUT_SELECT1=7;",
+    "FG_TRIGGEROUT_SELECT2=5;", "FG_TRIGGEROUT_SELECT3=5;", "FG_TRIGGEROUT_STATS_SOURCE=0;",
+    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
+};
+
+class ConfigurationKeysTest : public Mosaic8Session {
+protected:
+  void SetUp() override {
+    Mosaic8Session::SetUp();
+    folder = fs::temp_directory_path() /
+             (std::string("twin-mosaic8-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+    path = (folder / "camera.dcf").string();
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::int32_t save() { return applet().Fg_saveConfig(slot(), path.c_str()); }
+  std::int32_t load() { return applet().Fg_loadConfig(slot(), path.c_str()); }
+  // A fresh instance with the default set, into which the tests load.
+  void recreate() {
+    freeInstance();
+    ASSERT_NE(create(0), nullptr);
+  }
+
+  fs::path folder;
+  std::string path;
+};
+
+TEST_F(ConfigurationKeysTest, EachPortSavesItsFiftySevenKeysByTheirParameterNames) {
+  ASSERT_EQ(save(), 0);
+  const Lines lines = readLines(path);
+  EXPECT_EQ(sectionOf(lines, 0), defaultSection);
+  EXPECT_EQ(sectionOf(lines, 1), defaultSection);
+  EXPECT_TRUE(sectionOf(lines, 2).empty());
+}
+
+TEST_F(ConfigurationKeysTest, AFileLoadsBackIntoAFreshInstance) {
+  ASSERT_EQ(set(widthId, 2048, 1), 0);
+  ASSERT_EQ(set(select3, 11, 1), 0);
+  ASSERT_EQ(setDouble(generator3Width, 40.0, 1), 0);
+  ASSERT_EQ(set(bayerInit, 0, 1), 0);
+  ASSERT_EQ(setDouble(processingGain, 2.0, 1), 0);
+  ASSERT_EQ(save(), 0);
+  recreate();
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(get(widthId, 1), 2048u);
+  EXPECT_EQ(get(select3, 1), 11u);
+  EXPECT_DOUBLE_EQ(get<double>(generator3Width, 1), 40.0);
+  EXPECT_EQ(get(bayerInit, 1), 0u);
+  EXPECT_DOUBLE_EQ(get<double>(processingGain, 1), 2.0);
+  std::uint64_t entry = 0;
+  ASSERT_EQ(boardsim_get_design_element(board_, "Device1_Process1_LookupTable_B_LUTcontent", 1, 100, &entry), 1);
+  EXPECT_EQ(entry, 200u) << "the processor's table with the loaded gain";
+  EXPECT_EQ(get(widthId, 0), 1024u);
+}
+
+TEST_F(ConfigurationKeysTest, AKeyMissingInTheSecondSectionStopsAfterTheFirstIsLoaded) {
+  ASSERT_EQ(set(widthId, 2048, 0), 0);
+  ASSERT_EQ(set(widthId, 512, 1), 0);
+  ASSERT_EQ(save(), 0);
+  Lines lines = readLines(path);
+  eraseKey(lines, 1, "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+  writeLines(lines, path);
+  recreate();
+  EXPECT_EQ(load(), configLoadFailed);
+  EXPECT_EQ(get(widthId, 0), 2048u);
+  EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 0), 2048u);
+  EXPECT_EQ(get(widthId, 1), 512u) << "stored by the first pass";
+  EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 1), 1024u) << "the second pass never ran";
+}
+
+// A value that its setter refuses stays in the block from the first pass; the bounds it enters
+// saturate instead of wrapping.
+TEST_F(ConfigurationKeysTest, RefusedValuesStayCachedAndTheirBoundsSaturate) {
+  ASSERT_EQ(save(), 0);
+  Lines lines = readLines(path);
+  replaceValue(lines, 0, "FG_XOFFSET", "5000");
+  replaceValue(lines, 0, "FG_MTU_SIZE", "20");
+  replaceValue(lines, 0, "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", "-1");
+  writeLines(lines, path);
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(get(300), 5000u);
+  EXPECT_EQ(set(widthId, 16), valueOutOfRange);
+  EXPECT_EQ(set(generator2Downscale, 7), valueOutOfRange);
+  ASSERT_EQ(set(gbeCamType, 4), 0);
+  EXPECT_EQ(imageValue("LAG_MTUSizeCam0_LineLength", 0), 0u);
+}
+
+// Only a loaded value can make the x offset odd; the Bayer pattern applied after it then swaps the
+// colours of a row.
+TEST_F(ConfigurationKeysTest, AnOddLoadedXOffsetSwapsTheColoursOfARow) {
+  ASSERT_EQ(save(), 0);
+  Lines lines = readLines(path);
+  replaceValue(lines, 1, "FG_XOFFSET", "1");
+  replaceValue(lines, 1, "FG_BAYERINIT", "2");
+  writeLines(lines, path);
+  ASSERT_EQ(load(), 0);
+  EXPECT_EQ(imageValue("Bayer_White_BayerInit", 1), 3u);
+  EXPECT_EQ(imageValue("Bayer_Bayer_BayerInit", 1), 3u);
+  EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XOffset", 1), 0u) << "the odd offset never reaches its register";
+}
+
+// A value that cannot be read makes the save fail and leaves the previous file as it was.
+TEST_F(ConfigurationKeysTest, ASaveWhoseDesignCannotBeReadFailsAndKeepsThePreviousFile) {
+  ASSERT_EQ(save(), 0);
+  const Lines before = readLines(path);
+  boardsim_fault_add("Fg_getParameterWithType", BOARDSIM_MATCH_NAME, 0,
+                     "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", 1, -3333);
+  EXPECT_EQ(save(), fileAccessFailed);
+  EXPECT_EQ(readLines(path), before);
+}
+
+}  // namespace
+}  // namespace velq::testing
