@@ -59,8 +59,8 @@ void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void updateLimitsGenAccuracy(const CameraSet& set);
 void updateLimitsGenFreq(const CameraSet& set);
 
-// Trigger generator and pulse-form generators (the profile's first two or four), in 16 ns ticks; each delay and width divided by its
-// generator's downscale stays below the trigger period.
+// Trigger generator and pulse-form generators (the profile's first two or four), in 16 ns ticks;
+// each delay and width divided by its generator's downscale stays below the trigger period.
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError);
 // The operations of pulse-form generator `generator`, 0 to 3; the downscale and the phase republish
 // each other's limit.

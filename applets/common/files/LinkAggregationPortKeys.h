@@ -38,8 +38,8 @@ inline constexpr std::array<portKeys::PortKey, 17> leadingPortKeys = [] {
 }();
 
 inline constexpr auto trailingPortKeys =
-    joined(triggerKeys::modeInputAndGenerators, triggerKeys::generatorsTwoAndThree,
-           triggerKeys::cameraTriggerAndOutputs, triggerKeys::outputsTwoAndThree, triggerKeys::statisticsAndOutputEvent);
+    joined(triggerKeys::modeInputAndGenerators, triggerKeys::generatorsTwoAndThree, triggerKeys::cameraTriggerAndOutputs,
+           triggerKeys::outputsTwoAndThree, triggerKeys::statisticsAndOutputEvent);
 static_assert(trailingPortKeys.size() == 36);
 
 template <std::size_t ownCount>
