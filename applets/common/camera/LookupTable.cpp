@@ -72,7 +72,8 @@ void saveLutFile(const CameraSet& set, const char* path) {
   for (const LutChannel& channel : set.profile.lutChannels) {
     tables.push_back(fileRecord(set, channel));
     const std::vector<std::uint32_t>& table = set.block.*channel.table;
-    for (std::uint32_t i = 0; i < set.profile.lutEntries; ++i) tables.back().values.push_back(static_cast<std::int32_t>(table[i]));
+    for (std::uint32_t i = 0; i < set.profile.lutEntries; ++i)
+      tables.back().values.push_back(static_cast<std::int32_t>(table[i]));
   }
   LutFile file;
   const std::int32_t result = tables.size() == colourTableCount

@@ -132,8 +132,9 @@ void setTriggerInStatsMinMaxFrequencyClear(const CameraSet& set, std::uint32_t v
 // in its register.
 void setTriggerInDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   const std::uint32_t lowest = boundAbove(set.block.triggerInDownscalePhase, 1);
+  const std::int32_t validation = checkRange(value, lowest, set.profile.largestTriggerInputDownscale);
   applySetting(
-      set.block.triggerInDownscale, value, checkRange(value, lowest, set.profile.largestTriggerInputDownscale), throwOnError,
+      set.block.triggerInDownscale, value, validation, throwOnError,
       [&] { writeRegister(set, Role::InputDownscale, value); }, [&] { updateLimitsTriggerInDownscalePhase(set); });
 }
 

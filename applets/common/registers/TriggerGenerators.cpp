@@ -97,7 +97,7 @@ bool fitsPeriod(double period, double delay, double width, double downscale) {
   return period > bound;
 }
 
-void writeDelay(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
+void setGeneratorDelay(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
   applySetting(set.block.*generator.delay, value, checkRange(value, 0.0, longestDelay), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
     if (!fitsPeriod(storedPeriod(set), value, held.width, set.block.*generator.downscale))
@@ -106,7 +106,7 @@ void writeDelay(const CameraSet& set, const GeneratorFields& generator, double v
   });
 }
 
-void writeWidth(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
+void setGeneratorWidth(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
   applySetting(set.block.*generator.width, value, checkRange(value, shortestWidth, longestWidth), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
     if (!fitsPeriod(storedPeriod(set), held.delay, value, set.block.*generator.downscale))
@@ -130,7 +130,8 @@ void publishDownscaleLimit(const CameraSet& set, const GeneratorFields& generato
   publishMinimum(set.runtime, set.camera, generator.nodes.downscale, lowestDownscale(set, generator));
 }
 
-void writeDownscale(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value, bool throwOnError) {
+void setGeneratorDownscale(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value,
+                           bool throwOnError) {
   applySetting(
       set.block.*generator.downscale, value, checkRange(value, lowestDownscale(set, generator), largestDownscale),
       throwOnError,
@@ -144,7 +145,7 @@ void writeDownscale(const CameraSet& set, const GeneratorFields& generator, std:
 }
 
 // The phase picks which of the downscaled pulses passes; the register counts it from 1.
-void writePhase(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value, bool throwOnError) {
+void setGeneratorPhase(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.*generator.phase, value, checkRange(value, 0u, highestPhase(set, generator)), throwOnError,
       [&] { writeRegister(set, generator.roles.phase, value + 1); },
@@ -169,19 +170,19 @@ void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnEr
 
 template <std::size_t generator>
 void PulseFormGenerator<generator>::setDelay(const CameraSet& set, double value, bool throwOnError) {
-  writeDelay(set, generators[generator], value, throwOnError);
+  setGeneratorDelay(set, generators[generator], value, throwOnError);
 }
 template <std::size_t generator>
 void PulseFormGenerator<generator>::setWidth(const CameraSet& set, double value, bool throwOnError) {
-  writeWidth(set, generators[generator], value, throwOnError);
+  setGeneratorWidth(set, generators[generator], value, throwOnError);
 }
 template <std::size_t generator>
 void PulseFormGenerator<generator>::setDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  writeDownscale(set, generators[generator], value, throwOnError);
+  setGeneratorDownscale(set, generators[generator], value, throwOnError);
 }
 template <std::size_t generator>
 void PulseFormGenerator<generator>::setPhase(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  writePhase(set, generators[generator], value, throwOnError);
+  setGeneratorPhase(set, generators[generator], value, throwOnError);
 }
 template <std::size_t generator>
 void PulseFormGenerator<generator>::updateDownscaleLimit(const CameraSet& set) {
