@@ -4,18 +4,16 @@
 
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "interfaces/TypedValues.h"
+#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
 
 namespace velq::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::int32_t lutType = 110017;
 constexpr std::int32_t lutSaveFile = 110021;
@@ -34,16 +32,8 @@ constexpr std::array<Colour, 3> colours{{
     {300011, "LookupTable_B_LUTcontent"},
 }};
 
-// Every test works in its own folder below the system's temporary folder.
 class ColourLookupTablesTest : public Mosaic8Session {
 protected:
-  void SetUp() override {
-    Mosaic8Session::SetUp();
-    folder = fs::temp_directory_path() /
-             (std::string("twin-mosaic8-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
 
   std::uint64_t designEntry(const Colour& colour, std::uint32_t camera, std::uint32_t index) {
     const std::string name = "Device1_Process" + std::to_string(camera) + "_" + colour.table;
@@ -67,16 +57,16 @@ protected:
   // A LUT file of sections with their entry counts, every entry of a section holding its value.
   std::string lutFile(const std::string& name, std::initializer_list<std::array<std::uint32_t, 3>> sections) {
     static constexpr std::array<const char*, 3> markers{"[red]", "[green]", "[blue]"};
-    std::ofstream file(folder / name);
+    std::ofstream file(folder.file(name));
     file << "# Lut data file v1.1\n";
     for (const auto& [colour, count, value] : sections) {
       file << markers[colour] << "\nid=" << colour << ";\nnrOfElements=" << count << ";\nformat=0;\nnumber=0;\n";
       for (std::uint32_t i = 0; i < count; ++i) file << i << "," << value << ";\n";
     }
-    return (folder / name).string();
+    return folder.file(name);
   }
 
-  fs::path folder;
+  TestFolder folder{"twin-mosaic8-luts-"};
 };
 
 TEST_F(ColourLookupTablesTest, TheDefaultSetWritesThreeIdentityTablesInvertingThemAllThree) {
@@ -117,14 +107,14 @@ TEST_F(ColourLookupTablesTest, AFileIsReadSectionBySectionEachWithItsOwnCount) {
 
 TEST_F(ColourLookupTablesTest, AMissingFileIsRefusedAndChangesNoTable) {
   ASSERT_EQ(set(lutType, custom), 0);
-  EXPECT_EQ(setPath(lutCustomFile, (folder / "missing.lut").string()), fileNotOpened);
+  EXPECT_EQ(setPath(lutCustomFile, folder.file("missing.lut")), fileNotOpened);
   for (const Colour& colour : colours) EXPECT_EQ(designEntry(colour, 0, 200), 200u);
   EXPECT_EQ(setPath(lutCustomFile, std::string(1024, 'x')), valueOutOfRange);
 }
 
 TEST_F(ColourLookupTablesTest, SavingWritesTheThreeColoursWithTheirIds) {
   ASSERT_EQ(setEntry(colours[2], 3, 99), 0);
-  const std::string path = (folder / "saved.lut").string();
+  const std::string path = folder.file("saved.lut");
   ASSERT_EQ(setPath(lutSaveFile, path), 0);
   std::ifstream file(path);
   std::stringstream text;

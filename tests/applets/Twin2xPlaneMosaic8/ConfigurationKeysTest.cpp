@@ -1,7 +1,6 @@
 // Twin2xPlaneMosaic8's port sections of configuration files through the host's exports: the 57 keys a
 // port saves, a file loaded back into a fresh instance, where loading stops, values whose setters
 // refuse them and the bounds they leave behind, and a save whose value cannot be read.
-#include <filesystem>
 #include <string>
 
 #include "tests/applets/common/ConfigurationLines.h"
@@ -9,8 +8,6 @@
 
 namespace velq::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::int32_t configLoadFailed = -5000;
 constexpr std::int32_t fileAccessFailed = -5001;
@@ -50,15 +47,6 @@ const Lines defaultSection = {
 
 class ConfigurationKeysTest : public Mosaic8Session {
 protected:
-  void SetUp() override {
-    Mosaic8Session::SetUp();
-    folder = fs::temp_directory_path() /
-             (std::string("twin-mosaic8-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
-    path = (folder / "camera.dcf").string();
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::int32_t save() { return applet().Fg_saveConfig(slot(), path.c_str()); }
   std::int32_t load() { return applet().Fg_loadConfig(slot(), path.c_str()); }
   // A fresh instance with the default set, into which the tests load.
@@ -67,8 +55,8 @@ protected:
     ASSERT_NE(create(0), nullptr);
   }
 
-  fs::path folder;
-  std::string path;
+  TestFolder folder{"twin-mosaic8-keys-"};
+  const std::string path = folder.file("camera.dcf");
 };
 
 TEST_F(ConfigurationKeysTest, EachPortSavesItsFiftySevenKeysByTheirParameterNames) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
+#include "tests/applets/common/DescriptionTreeWalk.h"
 
 namespace velq::testing {
 namespace {
@@ -34,11 +35,7 @@ TEST_F(DescriptionTreeTest, EachCameraPortHasTheDocumentedCategoriesGroupsAndNod
                                           "White Balance", "Bayer Filter", "Lookup Table", "Processing",
                                           "Output Format", "Miscellaneous"};
   for (std::int32_t port = 0; port < 2; ++port) {
-    std::vector<std::string> categories;
-    for (const ParameterInfoNode* top = applet().Fg_getParameterInfo(slot(), port); top != nullptr;
-         top = top->previous)
-      categories.insert(categories.begin(), top->displayName);
-    EXPECT_EQ(categories, expected) << "port " << port;
+    EXPECT_EQ(displayNamesOf(categoriesOf(applet().Fg_getParameterInfo(slot(), port))), expected) << port;
     std::size_t groups = 0;
     std::size_t nodes = 0;
     walk(port, [&](const ParameterInfoNode& node) { ++(node.type == Type::Group ? groups : nodes); });
@@ -50,16 +47,13 @@ TEST_F(DescriptionTreeTest, EachCameraPortHasTheDocumentedCategoriesGroupsAndNod
 }
 
 TEST_F(DescriptionTreeTest, OnlyTheSecondPortOffersTheSynchronizedMode) {
-  for (std::int32_t port = 0; port < 2; ++port) {
-    const ParameterInfoNode* mode = node(port, 300200);
-    ASSERT_NE(mode, nullptr);
-    ASSERT_EQ(mode->enumeration.entryCount, port == 0 ? 3 : 4);
-    EXPECT_STREQ(mode->enumeration.entryNames[2], "Software");
-    if (port == 1) {
-      EXPECT_STREQ(mode->enumeration.entryNames[3], "Synchronized");
-      EXPECT_EQ(mode->enumeration.entryValues[3], 3);
-    }
-  }
+  std::vector<EnumerationEntry> modes{
+      {"Generator", 1, "ATM_GENERATOR"}, {"External", 2, "ATM_EXTERNAL"}, {"Software", 4, "ATM_SOFTWARE"}};
+  ASSERT_NE(node(0, 300200), nullptr);
+  EXPECT_EQ(entriesOf(*node(0, 300200)), modes);
+  modes.push_back({"Synchronized", 3, "ATM_SYNCHRONIZED"});
+  ASSERT_NE(node(1, 300200), nullptr);
+  EXPECT_EQ(entriesOf(*node(1, 300200)), modes);
 }
 
 // Rows of the documented node table as the default set leaves them: a phase's maximum has followed

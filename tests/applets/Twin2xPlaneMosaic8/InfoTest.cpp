@@ -3,14 +3,13 @@
 // answers of its two cameras and the values of its 52 symbols.
 #include <array>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "tests/integration/AppletSession.h"
+#include "tests/applets/common/InfoCell.h"
 
 namespace velq::testing {
 namespace {
@@ -19,8 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t notSupported = -2130;
-constexpr std::uint64_t untouched = 0xA5A5A5A5A5A5A5A5u;
-constexpr char untouchedText[] = "untouched";
 
 struct Symbol {
   const char* name;
@@ -47,30 +44,18 @@ std::vector<char> fileBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-class InfoTest : public AppletTest {
+class InfoTest : public InfoSession {
 protected:
-  InfoTest() : AppletTest("Twin2xPlaneMosaic8") {}
+  InfoTest() : InfoSession("Twin2xPlaneMosaic8") {}
 
-  // The request's result with both outputs given; `value` and `text` receive what it wrote.
-  std::int32_t info(std::int32_t request, std::uint32_t index, std::uint32_t subindex, std::uint64_t& value,
-                    const char*& text) {
-    value = untouched;
-    text = untouchedText;
-    return applet().Info(request, index, subindex, &value, &text);
-  }
-  std::int32_t infoWritingNothing(std::int32_t request, std::uint32_t index = 0, std::uint32_t subindex = 0) {
-    std::uint64_t value = 0;
-    const char* text = nullptr;
-    const std::int32_t result = info(request, index, subindex, value, text);
-    EXPECT_EQ(value, untouched) << request;
-    EXPECT_EQ(text, untouchedText) << request;
-    return result;
-  }
+  // A binary record's bytes as Info hands them out, its length taken from the cell.
   std::vector<char> record(std::int32_t request, std::uint32_t index, std::uint32_t subindex) {
-    std::uint64_t length = 0;
+    Cell length;
     const char* bytes = nullptr;
-    EXPECT_EQ(info(request, index, subindex, length, bytes), 0) << request;
-    return {bytes, bytes + length};
+    EXPECT_EQ(info(request, index, subindex, length.data(), &bytes), 0) << request;
+    EXPECT_TRUE(length.untouchedFrom(8)) << request;
+    if (bytes == nullptr) return {};
+    return {bytes, bytes + length.number()};
   }
 };
 
@@ -83,41 +68,32 @@ TEST_F(InfoTest, EveryNumberRequestOfTheTableAnswersItsNumberAndWritesNothing) {
       {1792, 2}, {1872, 2}, {1888, 2}, {4608, 2}, {2048, 131076}, {2176, 3650},
       {4097, notSupported}, {0, notSupported}, {INT_MIN, notSupported},
   };
-  for (const auto& c : cases) EXPECT_EQ(infoWritingNothing(c.request), c.result) << c.request;
-  std::uint64_t value = 0;
-  const char* text = nullptr;
-  EXPECT_EQ(info(2304, 0, 0, value, text), 0);
-  EXPECT_EQ(value, untouched & ~std::uint64_t{0xFFFFFFFF}) << "a 32-bit 0";
+  for (const auto& c : cases) EXPECT_EQ(infoWritingNothing(c.request, 0, 0), c.result) << c.request;
+  Cell zero;
+  EXPECT_EQ(info(2304, 0, 0, zero.data()), 0);
+  EXPECT_EQ(zero.number() & 0xFFFFFFFFu, 0u);
+  EXPECT_TRUE(zero.untouchedFrom(4));
 }
 
 TEST_F(InfoTest, TextRequestsHandOutTheAppletsTexts) {
-  const struct {
-    std::int32_t request;
-    const char* text;
-  } cases[] = {
-      {1043, "6ac03c62-3e01-4b18-84eb-a935db588e4b"},
-      {1044, ""},
-      {4096, "Framewell Extended LAG for compatible link aggregation cameras with high quality extended Bayer (QX2) "
-             "demosaicing, 8Bit image processing, white balancing and lookup table for two Gigabit Ethernet grayscale "
-             "area scan cameras with Bayer CFA."},
-      {4112, "Framewell Extended:LAG:Area"},
-      {4128, "class=standard,family=framewell,type=dual,sensortype=area,color=bayer,interface=gige,lag=2"},
-      {4176, "Twin2xPlaneMosaic8"},
-      {4192, "2.4.2.2"},
-      {4208, "2.4.2.2.20161220.050922"},
-  };
-  for (const auto& c : cases) {
-    std::uint64_t value = 0;
-    const char* text = nullptr;
-    EXPECT_EQ(info(c.request, 0, 0, value, text), 0) << c.request;
-    EXPECT_STREQ(text, c.text);
-    EXPECT_EQ(value, untouched) << c.request;
-    EXPECT_EQ(applet().Info(c.request, 0, 0, nullptr, nullptr), 0) << c.request << " without outputs";
-  }
+  expectText(applet(), 1043, "6ac03c62-3e01-4b18-84eb-a935db588e4b");
+  expectText(applet(), 1044, "");
+  expectText(applet(), 4096,
+             "Framewell Extended LAG for compatible link aggregation cameras with high quality extended Bayer (QX2) "
+             "demosaicing, 8Bit image processing, white balancing and lookup table for two Gigabit Ethernet "
+             "grayscale area scan cameras with Bayer CFA.");
+  expectText(applet(), 4112, "Framewell Extended:LAG:Area");
+  expectText(applet(), 4128,
+             "class=standard,family=framewell,type=dual,sensortype=area,color=bayer,interface=gige,lag=2");
+  expectText(applet(), 4176, "Twin2xPlaneMosaic8");
+  expectText(applet(), 4192, "2.4.2.2");
+  expectText(applet(), 4208, "2.4.2.2.20161220.050922");
 }
 
 TEST_F(InfoTest, TheIconAndTheDesignImageAnswerWhateverTheIndex) {
   const std::vector<char> icon = record(1041, 0, 0);
+  ASSERT_GE(icon.size(), 33u);
+  expectIconHeader(reinterpret_cast<const std::uint8_t*>(icon.data()));
   EXPECT_EQ(icon, fileBytes(TWIN2X_PLANE_MOSAIC8_ICON_FILE));
   EXPECT_EQ(record(1041, 3, 7), icon);
   const fs::path designFile = fs::path(host::appletPathBesideProgram("Twin2xPlaneMosaic8")).replace_extension(".hap");
@@ -129,13 +105,12 @@ TEST_F(InfoTest, TheIconAndTheDesignImageAnswerWhateverTheIndex) {
 
 TEST_F(InfoTest, TheHandleRequestsNameTheNewestInitialisation) {
   ASSERT_NE(create(0), nullptr);
-  std::uint64_t value = 0;
-  const char* text = nullptr;
-  EXPECT_EQ(info(4144, 0, 0, value, text), 0);
-  EXPECT_EQ(value, reinterpret_cast<std::uintptr_t>(board_));
-  EXPECT_EQ(info(4160, 0, 0, value, text), 0);
-  EXPECT_NE(value, 0u);
-  EXPECT_EQ(text, untouchedText);
+  Cell board;
+  EXPECT_EQ(info(4144, 0, 0, board.data()), 0);
+  EXPECT_EQ(board.number(), reinterpret_cast<std::uintptr_t>(board_));
+  Cell design;
+  EXPECT_EQ(info(4160, 0, 0, design.data()), 0);
+  EXPECT_NE(design.number(), 0u);
 }
 
 TEST_F(InfoTest, PortRequestsAnswerForTheTwoCameras) {
@@ -152,11 +127,10 @@ TEST_F(InfoTest, PortRequestsAnswerForTheTwoCameras) {
 }
 
 TEST_F(InfoTest, EverySymbolAnswersItsValueAndOnlyExactNamesAreKnown) {
-  for (const Symbol& symbol : documentedSymbols)
-    EXPECT_EQ(applet().Info(4352, 0, 0, const_cast<char*>(symbol.name), nullptr), symbol.value) << symbol.name;
+  for (const Symbol& symbol : documentedSymbols) expectSymbol(applet(), symbol.name, symbol.value);
   for (const char* name : {"fg_on", "FG_GRAY", "FG_CAMPORT", "MONO10_PACKED", "FG_ON "})
-    EXPECT_EQ(applet().Info(4352, 0, 0, const_cast<char*>(name), nullptr), invalidParameter) << name;
-  EXPECT_EQ(applet().Info(4352, 0, 0, nullptr, nullptr), invalidParameter);
+    EXPECT_EQ(info(4352, 0, 0, const_cast<char*>(name)), invalidParameter) << name;
+  EXPECT_EQ(info(4352), invalidParameter);
 }
 
 }  // namespace
