@@ -131,12 +131,19 @@ struct CameraEventAlias {
 };
 CameraEventAlias cameraEventAlias(const EventAliasTable& table, std::size_t row, std::uint32_t camera);
 
+// Two zero-terminated texts compared up to their first difference, so that a table of a hundred
+// names stays within the compilers' limits of compile-time evaluation.
+constexpr bool sameText(const char* a, const char* b) {
+  for (; *a != '\0' && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
 // True when no two rows share an id or a name; meant for a static_assert beside each table.
 consteval bool hasUniqueIdsAndNames(std::span<const ParameterRow> table) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     for (std::size_t j = i + 1; j < table.size(); ++j) {
-      if (table[i].id == table[j].id) return false;
-      if (std::string_view(table[i].name) == table[j].name) return false;
+      if (table[i].id == table[j].id || sameText(table[i].name, table[j].name)) return false;
     }
   }
   return true;

@@ -58,7 +58,7 @@ inline constexpr std::array<GeneratorRoles, largestGeneratorCount> generatorRole
 
 // Every register a trigger unit can have; "#" is the trigger camera.
 inline constexpr auto registerForms = [] {
-  using enum Role;
+  using enum DesignRegisterRole;
   using enum Scope;
   return std::array<RegisterForm, 69>{{
       {TriggerOutputSelect0, "Trigger_TriggerCam#_TriggerOutput_Select0_Select_Select", EachCamera},
@@ -206,7 +206,7 @@ struct Unit {
 
   // The rest of the unit, bound after the image paths; pairs of roles are bound camera by camera.
   static constexpr std::array<DesignRegisterGroup, 29 + 4 * generators + outputs> groups() {
-    using enum Role;
+    using enum DesignRegisterRole;
     std::array<DesignRegisterGroup, 29 + 4 * generators + outputs> order{{
         {GeneratorMinimumPeriod},
         {ReadQueueStatus},
