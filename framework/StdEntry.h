@@ -31,7 +31,8 @@ inline void* loadDesign(const AppletStartup& startup) {
   return hapLoadFromMemory(startup.designImage, startup.designImageSize, 1);
 }
 
-// The current entry points pass the flags on and skip the defaults by bit 0.
+// The flags as each generation takes them: the current one hands them to the runtime unchanged and
+// skips the default set by bit 0, the older one as EntryGeneration says.
 inline std::int32_t runtimeFlags(const AppletStartup& startup, std::int32_t flags) {
   return startup.generation == EntryGeneration::Current ? flags : (flags != 0 ? 1 : 0);
 }
