@@ -100,7 +100,7 @@ void runtimeSetThroughApplet(benchmark::State& state, const MeasuredApplet& appl
 // The runtime's bare set of one design register, the baseline of a setter's write.
 void designRegisterSetDirect(benchmark::State& state, const MeasuredApplet& applet) {
   DirectRuntime runtime(applet.row);
-  constexpr const char* pixelFormat = "Device1_Process0_Cam_PixelFormat";
+  const char* pixelFormat = applet.row.pixelFormatName;
   const std::int32_t id = runtime.idByName(runtime.handle, pixelFormat);
   if (!found(state, id, pixelFormat)) return;
   const std::uint32_t value = 0;
@@ -247,10 +247,10 @@ void runtimeOpenAndFree(benchmark::State& state, const MeasuredApplet& applet) {
 // bitrun).
 void bareRegisterLookups(benchmark::State& state, const MeasuredApplet& applet) {
   DirectRuntime runtime(applet.row);
-  constexpr const char* designParameter = "Device1_Process4_Trigger_TriggerCam3_Downscale_Clear_Mode";
-  constexpr const char* boardRegister = "CamGenRoll3";
+  const char* designParameter = applet.row.designParameterName;
+  const char* boardRegister = applet.row.boardRegisterName;
   if (!found(state, runtime.idByName(runtime.handle, designParameter), designParameter) ||
-      !found(state, hapGetRegisterAddress(runtime.design, boardRegister), boardRegister))
+      (boardRegister != nullptr && !found(state, hapGetRegisterAddress(runtime.design, boardRegister), boardRegister)))
     return;
   for (auto _ : state) {
     for (int i = 0; i < applet.row.boundDesignParameters; ++i)

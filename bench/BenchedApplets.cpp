@@ -7,8 +7,17 @@
 #include "TetraPlaneMono16DesignImage.h"
 #include "TetraPlaneMono8DesignImage.h"
 #include "TetraPlaneMosaic24DesignImage.h"
+#include "Twin2xPlaneMosaic8DesignImage.h"
 
 namespace velq::bench {
+namespace {
+
+// Names the four-camera area-scan designs share.
+constexpr const char* areaScanDesignParameter = "Device1_Process4_Trigger_TriggerCam3_Downscale_Clear_Mode";
+constexpr const char* areaScanBoardRegister = "CamGenRoll3";
+constexpr const char* areaScanPixelFormat = "Device1_Process0_Cam_PixelFormat";
+
+}  // namespace
 
 std::span<const BenchedApplet> benchedApplets() {
   // Built on first use: the design images' sizes live in other translation units.
@@ -18,24 +27,45 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designImageSize = TetraPlaneMono8::designImageSize,
                     .boundDesignParameters = 246,
                     .boundBoardRegisters = 32,
+                    .designParameterName = areaScanDesignParameter,
+                    .boardRegisterName = areaScanBoardRegister,
+                    .pixelFormatName = areaScanPixelFormat,
                     .hasProcessingLut = true},
       BenchedApplet{.name = "TetraPlaneMosaic24",
                     .designImage = TetraPlaneMosaic24::designImage,
                     .designImageSize = TetraPlaneMosaic24::designImageSize,
                     .boundDesignParameters = 258,
                     .boundBoardRegisters = 32,
+                    .designParameterName = areaScanDesignParameter,
+                    .boardRegisterName = areaScanBoardRegister,
+                    .pixelFormatName = areaScanPixelFormat,
                     .hasProcessingLut = false},
       BenchedApplet{.name = "TetraPlaneColor24",
                     .designImage = TetraPlaneColor24::designImage,
                     .designImageSize = TetraPlaneColor24::designImageSize,
                     .boundDesignParameters = 250,
                     .boundBoardRegisters = 32,
+                    .designParameterName = areaScanDesignParameter,
+                    .boardRegisterName = areaScanBoardRegister,
+                    .pixelFormatName = areaScanPixelFormat,
                     .hasProcessingLut = false},
       BenchedApplet{.name = "TetraPlaneMono16",
                     .designImage = TetraPlaneMono16::designImage,
                     .designImageSize = TetraPlaneMono16::designImageSize,
                     .boundDesignParameters = 242,
                     .boundBoardRegisters = 32,
+                    .designParameterName = areaScanDesignParameter,
+                    .boardRegisterName = areaScanBoardRegister,
+                    .pixelFormatName = areaScanPixelFormat,
+                    .hasProcessingLut = false},
+      BenchedApplet{.name = "Twin2xPlaneMosaic8",
+                    .designImage = Twin2xPlaneMosaic8::designImage,
+                    .designImageSize = Twin2xPlaneMosaic8::designImageSize,
+                    .boundDesignParameters = 178,
+                    .boundBoardRegisters = 0,
+                    .designParameterName = "Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select",
+                    .boardRegisterName = nullptr,
+                    .pixelFormatName = "Device1_Process0_Camera0_PixelFormat",
                     .hasProcessingLut = false},
   };
   return applets;

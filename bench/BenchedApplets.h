@@ -15,6 +15,11 @@ struct BenchedApplet {
   // What Std_entry binds by name: design parameters through the runtime, board registers through bitrun.
   int boundDesignParameters;
   int boundBoardRegisters;
+  // A name of each kind that the design has, for the binding baseline (null where none is bound).
+  const char* designParameterName;
+  const char* boardRegisterName;
+  // The design register FG_GBE_CAMTYPE writes on port 0, for the baseline of a one-register set.
+  const char* pixelFormatName;
   // Whether the applet has the processing lookup table (FG_LUT_TYPE, FG_PROCESSING_GAIN).
   bool hasProcessingLut;
 };

@@ -6,12 +6,19 @@
 #   cmake -DHOST=<applet-host> -DEMULATOR=<loader or empty> -DXMLLINT=<xmllint or empty>
 #         -DWORK_DIR=<scratch folder> -DAPPLET=<applet name> -DICON=<the applet's icon file>
 #         -DSAVED=<NAME@DMA=VALUE;...> -DUNSAVED=<NAME@DMA=VALUE;...> -DCOUNT=<parameter count>
-#         -DINFO=<REQUEST=ANSWER;...> -P HostCommandsTest.cmake
+#         -DINFO=<REQUEST=ANSWER;...> [-DPORTS=<port;...>] -P HostCommandsTest.cmake
 #
 # The applet's own expectations: SAVED are values that the first run sets and saves and the second
 # run loads and reads back, each as the command writes it and the program prints it; UNSAVED are
 # values that the second run reads where the first changed nothing; COUNT is the parameter count;
-# INFO are the applet's own Info answers beside those every applet gives.
+# INFO are the applet's own Info answers beside those every applet gives; PORTS are the applet's
+# DMA indices (four ports unless given).
+
+if(NOT DEFINED PORTS OR PORTS STREQUAL "")
+  set(PORTS 0 1 2 3)
+endif()
+list(LENGTH PORTS portCount)
+list(GET PORTS -1 lastPort)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -97,9 +104,9 @@ endforeach()
 expect_lines("info and describe" 0
   "info 4176|info 4176 = ${APPLET}"
   "info 1044|info 1044 = "
-  "info 1792|info 1792 = 4"
+  "info 1792|info 1792 = ${portCount}"
   "info 2304|info 2304 = 0"
-  "info 4656@2|info 4656@2 = 2"
+  "info 4656@${lastPort}|info 4656@${lastPort} = ${lastPort}"
   "info 1041|info 1041 = ${iconBytes}"
   "info 1042|info 1042 = ${designBytes}"
   ${ownInfoCases}
@@ -114,11 +121,11 @@ if(NOT identifier_out MATCHES "^info 1043 = ${hex4}${hex4}-${hex4}-${hex4}-${hex
 endif()
 
 expect_lines("failing commands answer their codes and the others still run" 1
-  "info 4656@2.1|error -2070"
+  "info 4656@${lastPort}.1|error -2070"
   "info 9999|error -2130"
   "info 4176@x|error -2070"
   "describe NO_SUCH_PARAMETER|error -2070"
-  "xml 4|error -2070"
+  "xml ${portCount}|error -2070"
   "load missing.dcf|error -2076"
   "save missing-folder/run.dcf|error -5001"
   "xml 0 missing-folder/port0.xml|error -5001"
@@ -127,9 +134,8 @@ expect_contains("unwritable xml file" "${last_err}" "cannot write missing-folder
 
 # Every port's document to a file, and one of them to standard output as well, where nothing else
 # is printed for it and the command word after it is not taken as its file.
-set(ports 0 1 2 3)
 set(xmlCommands "")
-foreach(port IN LISTS ports)
+foreach(port IN LISTS PORTS)
   list(APPEND xmlCommands xml ${port} port${port}.xml)
 endforeach()
 run_host(xml ${xmlCommands} xml 1 count)
@@ -137,7 +143,7 @@ expect("xml: exit code" "${xml_rc}" 0)
 file(READ "${WORK_DIR}/port1.xml" document)
 set(outputMatches FALSE)
 foreach(lineEnd "\n" "\r\n")
-  string(REPEAT "ok${lineEnd}" 4 fileLines)
+  string(REPEAT "ok${lineEnd}" ${portCount} fileLines)
   if(xml_out STREQUAL "${fileLines}${document}${COUNT}${lineEnd}")
     set(outputMatches TRUE)
   endif()
@@ -148,7 +154,7 @@ endif()
 set(documentHead "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"${APPLET}\"\n")
 set(rootEnd "</RegisterDescription>\n")
 string(LENGTH "${rootEnd}" rootEndLength)
-foreach(port IN LISTS ports)
+foreach(port IN LISTS PORTS)
   file(READ "${WORK_DIR}/port${port}.xml" document)
   string(FIND "${document}" "${documentHead}" headAt)
   expect("xml ${port}: document starts with the declaration and the root element" "${headAt}" 0)
