@@ -7,7 +7,7 @@
 #include "applets/TetraPlaneColor24/DesignRegisterList.h"
 #include "applets/TetraPlaneColor24/FgGxWrapperImpl.h"
 #include "tests/applets/common/DesignAgreement.h"
-#include "tests/applets/common/MedianFilterRegisterList.h"
+#include "tests/applets/common/AreaScanRegisterList.h"
 
 namespace velq::TetraPlaneColor24 {
 namespace {
@@ -22,14 +22,11 @@ const DesignRegisterMap& colour24Map() {
 
 // The shared lines, each camera's red, green and blue median boxes from 75 on, then the trigger unit.
 std::vector<DocumentedRegister> documentedParameters() {
-  std::vector<DocumentedRegister> list(testing::medianFilter::linesAboveTheMedian.begin(),
-                                       testing::medianFilter::linesAboveTheMedian.end());
-  list.push_back({MedianBoxRedOff, "Device1_Process<k>_MedianBoxR_MedianOff_Value", {75, 78, 81, 84}});
-  list.push_back({MedianBoxGreenOff, "Device1_Process<k>_MedianBoxG_MedianOff_Value", {76, 79, 82, 85}});
-  list.push_back({MedianBoxBlueOff, "Device1_Process<k>_MedianBoxB_MedianOff_Value", {77, 80, 83, 86}});
-  list.insert(list.end(), testing::medianFilter::colourLinesBelowTheMedian.begin(),
-              testing::medianFilter::colourLinesBelowTheMedian.end());
-  return list;
+  return testing::areaScanRegisters::documentedWith(
+      {{MedianBoxRedOff, "Device1_Process<k>_MedianBoxR_MedianOff_Value", {75, 78, 81, 84}},
+       {MedianBoxGreenOff, "Device1_Process<k>_MedianBoxG_MedianOff_Value", {76, 79, 82, 85}},
+       {MedianBoxBlueOff, "Device1_Process<k>_MedianBoxB_MedianOff_Value", {77, 80, 83, 86}}},
+      12);
 }
 
 TEST(TetraPlaneColor24Binding, EveryDesignParameterAndBoardRegisterHasItsDocumentedEntry) {

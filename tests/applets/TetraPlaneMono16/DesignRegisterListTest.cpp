@@ -7,7 +7,7 @@
 #include "applets/TetraPlaneMono16/DesignRegisterList.h"
 #include "applets/TetraPlaneMono16/FgGxWrapperImpl.h"
 #include "tests/applets/common/DesignAgreement.h"
-#include "tests/applets/common/MedianFilterRegisterList.h"
+#include "tests/applets/common/AreaScanRegisterList.h"
 
 namespace velq::TetraPlaneMono16 {
 namespace {
@@ -20,17 +20,10 @@ const DesignRegisterMap& mono16Map() {
   return map;
 }
 
-// The shared lines, the four median registers at 75 to 78, and every name of the colour applet's
-// trigger unit eight places lower.
+// The shared lines with the four median registers at 75 to 78.
 std::vector<DocumentedRegister> documentedParameters() {
-  std::vector<DocumentedRegister> list(testing::medianFilter::linesAboveTheMedian.begin(),
-                                       testing::medianFilter::linesAboveTheMedian.end());
-  list.push_back({MedianOff, "Device1_Process<k>_MedianOff_Value", {75, 76, 77, 78}});
-  for (DocumentedRegister line : testing::medianFilter::colourLinesBelowTheMedian) {
-    for (std::uint32_t& entry : line.entries) entry -= 8;
-    list.push_back(line);
-  }
-  return list;
+  return testing::areaScanRegisters::documentedWith({{MedianOff, "Device1_Process<k>_MedianOff_Value", {75, 76, 77, 78}}},
+                                                    4);
 }
 
 TEST(TetraPlaneMono16Binding, EveryDesignParameterAndBoardRegisterHasItsDocumentedEntry) {

@@ -1,19 +1,23 @@
-// The design parameters of the median-filter applets in binding order, typed from TetraPlaneColor24's
-// binding tables: the trigger-control blocks, the buffers, the three median boxes of each camera, then
-// the trigger unit. TetraPlaneMono16 binds one median register per camera in place of the boxes, and
-// every later name stands eight places lower (colourLinesBelowTheMedian).
+// The design parameters of the area-scan applets with a camera's own processing registers in binding
+// order, typed from TetraPlaneColor24's binding tables: the trigger-control blocks and the buffers,
+// the applet's own registers from position 75 on (TetraPlaneColor24's twelve median boxes), then the
+// trigger unit, which stands as many places lower or higher as the applet binds fewer or more own
+// registers (TetraPlaneMono16 four, TetraPlaneMosaic24 twenty).
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "tests/applets/common/DocumentedRegisterList.h"
 
-namespace velq::testing::medianFilter {
+namespace velq::testing::areaScanRegisters {
 
 using enum DesignRegisterRole;
 
-// Positions 0 to 74, the same in both applets.
-inline constexpr std::array<DocumentedRegister, 19> linesAboveTheMedian{{
+// Positions 0 to 74, the same in every such applet.
+inline constexpr std::array<DocumentedRegister, 19> leadingLines{{
     {TriggerOutputSelect0, "Device1_Process4_Trigger_TriggerCam<k>_TriggerOutput_Select0_Select_Select",
      {0, 11, 23, 35}},
     {TriggerOutputSelect1, "Device1_Process4_Trigger_TriggerCam<k>_TriggerOutput_Select1_Select_Select",
@@ -48,7 +52,7 @@ inline constexpr std::array<DocumentedRegister, 19> linesAboveTheMedian{{
 }};
 
 // TetraPlaneColor24's positions 87 to 249.
-inline constexpr std::array<DocumentedRegister, 43> colourLinesBelowTheMedian{{
+inline constexpr std::array<DocumentedRegister, 43> trailingLines{{
     {GeneratorMinimumPeriod, "Device1_Process4_Trigger_TriggerCam<k>_Generators_Generator_MinimumPeriod_Number",
      {87, 88, 89, 90}},
     {ReadQueueStatus, "Device1_Process4_Trigger_Monitoring_ReadQueueStatus_Status", {91, 91, 91, 91}},
@@ -135,4 +139,23 @@ inline constexpr std::array<DocumentedRegister, 43> colourLinesBelowTheMedian{{
     {OutputEventSelect, "Device1_Process4_Trigger_TriggerCam<k>_OutputEvent_Select_Select", {246, 247, 248, 249}},
 }};
 
-}  // namespace velq::testing::medianFilter
+// The trailing lines moved to start at `firstPosition` (87 in TetraPlaneColor24).
+inline std::vector<DocumentedRegister> trailingLinesFrom(std::uint32_t firstPosition) {
+  std::vector<DocumentedRegister> list(trailingLines.begin(), trailingLines.end());
+  for (DocumentedRegister& line : list)
+    for (std::uint32_t& entry : line.entries) entry = entry - trailingLines.front().entries[0] + firstPosition;
+  return list;
+}
+
+// An applet's documented list: the leading lines, its own lines (which take `ownPositions`
+// positions from 75 on), then the trailing lines after them.
+inline std::vector<DocumentedRegister> documentedWith(std::initializer_list<DocumentedRegister> ownLines,
+                                                      std::uint32_t ownPositions) {
+  std::vector<DocumentedRegister> list(leadingLines.begin(), leadingLines.end());
+  list.insert(list.end(), ownLines);
+  const std::vector<DocumentedRegister> trailing = trailingLinesFrom(75 + ownPositions);
+  list.insert(list.end(), trailing.begin(), trailing.end());
+  return list;
+}
+
+}  // namespace velq::testing::areaScanRegisters

@@ -31,7 +31,7 @@ TEST_F(DesignRegisterBinding, StoresTheRuntimesIdsAndBitrunsAddresses) {
 }
 
 TEST_F(DesignRegisterBinding, LooksUpEveryDocumentedNameOnceInOrderParametersFirstAndLeavesTheCache) {
-  std::vector<std::string> names = testing::namesInEntryOrder(testing::tetraPlaneMono8DesignParameters, 246);
+  std::vector<std::string> names = testing::namesInEntryOrder(testing::tetraPlaneMono8DesignParameters(), 246);
   const std::vector<std::string> boardRegisters = testing::namesInEntryOrder(testing::documentedBoardRegisters, 32);
   names.insert(names.end(), boardRegisters.begin(), boardRegisters.end());
   const std::vector<std::uint64_t> cacheBefore = map.registerCache;

@@ -97,13 +97,13 @@ TEST(DesignRegisterMapLayout, HoldsTwoHundredFortySixParametersAndThirtyTwoBoard
 
 TEST(DesignRegisterMapLayout, EntriesFollowTheDocumentedBindingOrder) {
   EXPECT_EQ(testing::boundNames(mono8Map().boundParameters(), 4),
-            testing::namesInEntryOrder(testing::tetraPlaneMono8DesignParameters, 246));
+            testing::namesInEntryOrder(testing::tetraPlaneMono8DesignParameters(), 246));
   EXPECT_EQ(testing::boundNames(mono8Map().boundBoardRegisters(), 4),
             testing::namesInEntryOrder(testing::documentedBoardRegisters, 32));
 }
 
 TEST(DesignRegisterMapLayout, EveryRoleAndCameraFindsItsDocumentedEntry) {
-  testing::expectEntriesOfEveryRoleAndCamera(testing::tetraPlaneMono8DesignParameters,
+  testing::expectEntriesOfEveryRoleAndCamera(testing::tetraPlaneMono8DesignParameters(),
                                              &DesignRegisterMap::parameterEntry, mono8Map());
   testing::expectEntriesOfEveryRoleAndCamera(testing::documentedBoardRegisters, &DesignRegisterMap::boardEntry,
                                              mono8Map());

@@ -36,7 +36,7 @@ public:
 };
 
 // TetraPlaneMono8's 246 design parameters as its documents list them.
-extern const std::array<DocumentedRegister, 64> tetraPlaneMono8DesignParameters;
+const std::vector<DocumentedRegister>& tetraPlaneMono8DesignParameters();
 
 // TetraPlaneMono8's design description as the applet's folder holds it.
 std::string tetraPlaneMono8DesignText();

@@ -1,13 +1,19 @@
-// TetraPlaneMono8's design parameters in binding order, typed from its documents: TetraPlaneMosaic24's
-// list with process k's lookup table before camera k's trigger block, the median registers after
-// the buffer overflows, and no Bayer or white-balance registers.
+// TetraPlaneMono8's design parameters in binding order, typed from its documents: process k's lookup
+// table before camera k's trigger block, the median registers after the buffer overflows, then the
+// trigger unit the area-scan applets share, from position 83 on.
 #include "tests/applets/common/DesignRegisterTesting.h"
 
+#include <array>
+
+#include "tests/applets/common/AreaScanRegisterList.h"
+
 namespace velq::testing {
+namespace {
 
 using enum DesignRegisterRole;
 
-const std::array<DocumentedRegister, 64> tetraPlaneMono8DesignParameters{{
+// Positions 0 to 82: the lookup tables, the trigger-control blocks, the buffers and the median registers.
+constexpr std::array<DocumentedRegister, 21> leadingLines{{
     {LookupTableContent, "Device1_Process<k>_LookupTable_LookupTable_LUTcontent", {0, 12, 25, 38}},
     {TriggerOutputSelect0, "Device1_Process4_Trigger_TriggerCam<k>_TriggerOutput_Select0_Select_Select",
      {1, 13, 26, 39}},
@@ -41,90 +47,18 @@ const std::array<DocumentedRegister, 64> tetraPlaneMono8DesignParameters{{
     {BufferFillLevel, "Device1_Process<k>_Buffer_FillLevel", {71, 72, 73, 74}},
     {BufferOverflow, "Device1_Process<k>_Buffer_Overflow", {75, 76, 77, 78}},
     {MedianOff, "Device1_Process<k>_MedianOff_Value", {79, 80, 81, 82}},
-    {GeneratorMinimumPeriod, "Device1_Process4_Trigger_TriggerCam<k>_Generators_Generator_MinimumPeriod_Number",
-     {83, 84, 85, 86}},
-    {ReadQueueStatus, "Device1_Process4_Trigger_Monitoring_ReadQueueStatus_Status", {87, 87, 87, 87}},
-    {ClearOverride, "Device1_Process4_Trigger_Monitoring_ClearOverrideCam<k>_Mode", {88, 89, 90, 91}},
-    {TriggerInputDebounce, "Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period", {92, 92, 92, 92}},
-    {TriggerInputStatus, "Device1_Process4_Trigger_TriggerInput_InputStatus_Status", {93, 93, 93, 93}},
-    {InputSelect, "Device1_Process4_Trigger_TriggerCam<k>_InputSelect_Select_Select", {94, 95, 96, 97}},
-    {InputPolarity, "Device1_Process4_Trigger_TriggerCam<k>_InputSelect_Polarity_Invert", {98, 99, 100, 101}},
-    {InputDownscale, "Device1_Process4_Trigger_TriggerCam<k>_Downscale_Downscale_Downscale", {102, 103, 104, 105}},
-    {InputDownscalePhase, "Device1_Process4_Trigger_TriggerCam<k>_Downscale_Downscale_SelectedPulse",
-     {106, 107, 108, 109}},
-    {InputBypassSelect, "Device1_Process4_Trigger_TriggerCam<k>_InputSelect_BypassSelect_Select",
-     {110, 111, 112, 113}},
-    {SoftwareTrigger, "Device1_Process4_Trigger_TriggerCam<k>_TriggerMode_SoftwareTrigger_Mode",
-     {114, 115, 116, 117}},
-    {GeneratorMaximumReached, "Device1_Process4_Trigger_TriggerCam<k>_Generators_Generator_MaximumReached_Status",
-     {118, 120, 122, 124}},
-    {GeneratorQueueValue, "Device1_Process4_Trigger_TriggerCam<k>_Generators_QueueValue_Status",
-     {119, 121, 123, 125}},
-    {InputStatisticsReadPulses, "Device1_Process4_Trigger_TriggerCam<k>_InputStatistics_ReadPulses_Status",
-     {126, 127, 128, 129}},
-    {InputStatisticsClearPulses, "Device1_Process4_Trigger_TriggerCam<k>_InputStatistics_ClearPulses_Mode",
-     {130, 131, 132, 133}},
-    {InputStatisticsReadPeriod, "Device1_Process4_Trigger_TriggerCam<k>_InputStatistics_ReadPeriod_Status",
-     {134, 135, 136, 137}},
-    {InputStatisticsReadMax, "Device1_Process4_Trigger_TriggerCam<k>_InputStatistics_ReadMax_Status",
-     {138, 139, 140, 141}},
-    {InputStatisticsReadMin, "Device1_Process4_Trigger_TriggerCam<k>_InputStatistics_ReadMin_Status",
-     {142, 143, 144, 145}},
-    {InputStatisticsClearMinMax, "Device1_Process4_Trigger_TriggerCam<k>_InputStatistics_ClearMinMax_Value",
-     {146, 147, 148, 149}},
-    {SequenceDownscale, "Device1_Process4_Trigger_TriggerCam<k>_Generators_Sequence_Downscale", {150, 152, 154, 156}},
-    {SequenceSelectedPulse, "Device1_Process4_Trigger_TriggerCam<k>_Generators_Sequence_SelectedPulse",
-     {151, 153, 155, 157}},
-    {QueueFullValue, "Device1_Process4_Trigger_TriggerCam<k>_Generators_Queue_QueueFullValue_Number",
-     {158, 160, 162, 164}},
-    {QueueEnabled, "Device1_Process4_Trigger_TriggerCam<k>_Generators_Queue_QueueEnabled_Select",
-     {159, 161, 163, 165}},
-    {HysteresisOnLevel, "Device1_Process4_Trigger_TriggerCam<k>_Hysteresis_OnLevel_Number", {166, 167, 168, 169}},
-    {HysteresisOffLevel, "Device1_Process4_Trigger_TriggerCam<k>_Hysteresis_OffLevel_Number", {170, 171, 172, 173}},
-    {PulseFormGenerator0Downscale,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale",
-     {174, 175, 176, 177}},
-    {PulseFormGenerator0DownscalePhase,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse",
-     {178, 179, 180, 181}},
-    {PulseFormGenerator0Delay,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator0_Delay_Delay",
-     {182, 183, 184, 185}},
-    {PulseFormGenerator0Width,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator0_Width_Width",
-     {186, 187, 188, 189}},
-    {PulseFormGenerator1Downscale,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale",
-     {190, 191, 192, 193}},
-    {PulseFormGenerator1DownscalePhase,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse",
-     {194, 195, 196, 197}},
-    {PulseFormGenerator1Delay,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator1_Delay_Delay",
-     {198, 199, 200, 201}},
-    {PulseFormGenerator1Width,
-     "Device1_Process4_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator1_Width_Width",
-     {202, 203, 204, 205}},
-    {TriggerCameraSelect, "Device1_Process4_Trigger_TriggerCam<k>_TriggerCamera_SelectTriggerCamera_Select_Select",
-     {206, 208, 210, 212}},
-    {TriggerCameraPolarity,
-     "Device1_Process4_Trigger_TriggerCam<k>_TriggerCamera_SelectTriggerCamera_Polarity_Invert",
-     {207, 209, 211, 213}},
-    {ActionCommandPendingCount,
-     "Device1_Process4_Trigger_TriggerCam<k>_TriggerCamera_ActionCommand_PendingActionCmdCount",
-     {214, 215, 216, 217}},
-    {TriggerOutputSelect0Polarity, "Device1_Process4_Trigger_TriggerCam<k>_TriggerOutput_Select0_Polarity_Invert",
-     {218, 219, 220, 221}},
-    {TriggerOutputSelect1Polarity, "Device1_Process4_Trigger_TriggerCam<k>_TriggerOutput_Select1_Polarity_Invert",
-     {222, 223, 224, 225}},
-    {OutputStatisticsSelect, "Device1_Process4_Trigger_TriggerCam<k>_OutputStatistics_Select_Select",
-     {226, 227, 228, 229}},
-    {OutputStatisticsReadPulses, "Device1_Process4_Trigger_TriggerCam<k>_OutputStatistics_ReadPulses_Status",
-     {230, 231, 232, 233}},
-    {OutputStatisticsClearPulses, "Device1_Process4_Trigger_TriggerCam<k>_OutputStatistics_ClearPulses_Mode",
-     {234, 235, 236, 237}},
-    {MissingFrameClear, "Device1_Process4_Trigger_Monitoring_ClearMissingFrame_Cam<k>_Mode", {238, 239, 240, 241}},
-    {OutputEventSelect, "Device1_Process4_Trigger_TriggerCam<k>_OutputEvent_Select_Select", {242, 243, 244, 245}},
 }};
+
+}  // namespace
+
+const std::vector<DocumentedRegister>& tetraPlaneMono8DesignParameters() {
+  static const std::vector<DocumentedRegister> list = [] {
+    std::vector<DocumentedRegister> lines(leadingLines.begin(), leadingLines.end());
+    const std::vector<DocumentedRegister> trailing = areaScanRegisters::trailingLinesFrom(83);
+    lines.insert(lines.end(), trailing.begin(), trailing.end());
+    return lines;
+  }();
+  return list;
+}
 
 }  // namespace velq::testing
