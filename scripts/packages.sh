@@ -1,7 +1,7 @@
 # The Debian packages the build needs, in one list for every command, and the step that installs
 # the missing ones. Sourced, not run: `require_packages native` or `require_packages all`.
 
-native_packages=(cmake ninja-build g++ make binutils googletest libgtest-dev libgmock-dev libbenchmark-dev)
+native_packages=(cmake ninja-build g++ make binutils googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils)
 # The Windows cross build with its test runner, and clang with its sanitizer and fuzzer runtime.
 other_flavour_packages=(g++-mingw-w64-x86-64-posix wine64 clang libclang-rt-dev)
 

@@ -26,11 +26,12 @@ std::int64_t firstCallPosition(const std::string& function) {
 
 std::size_t defaultTimeoutsWritten() {
   std::size_t writes = 0;
-  for (const BoardsimLogEntry& call : loggedCalls("Fg_setParameterWithType")) {
-    std::int32_t value = 0;
-    std::memcpy(&value, call.value, sizeof value);
-    if (call.id == 600 && value == 1000000) ++writes;
-  }
+  for (const char* entry : {"Fg_setParameterWithType", "Fg_setParameter"})
+    for (const BoardsimLogEntry& call : loggedCalls(entry)) {
+      std::int32_t value = 0;
+      std::memcpy(&value, call.value, sizeof value);
+      if (call.id == 600 && value == 1000000) ++writes;
+    }
   return writes;
 }
 

@@ -18,7 +18,8 @@ std::vector<BoardsimLogEntry> loggedCalls(const std::string& function);
 // The position of the first logged call to the function, or -1.
 std::int64_t firstCallPosition(const std::string& function);
 
-// The runtime's FG_TIMEOUT writes of the default set (1000000, one per port) since the log was cleared.
+// The runtime's FG_TIMEOUT writes of the default set (1000000, one per port), typed or untyped, since
+// the log was cleared.
 std::size_t defaultTimeoutsWritten();
 
 // Sets or clears an environment variable for the lifetime of the object.

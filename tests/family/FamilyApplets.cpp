@@ -1,0 +1,66 @@
+// The family's rows. The four-camera area-scan applets take their figures from the rows of the
+// area-scan matrix, typed from the same documents; the others are typed here.
+#include "tests/family/FamilyApplets.h"
+
+#include <array>
+
+#include "tests/applets/areascan/AreaScanApplets.h"
+
+namespace velq::testing {
+namespace {
+
+std::vector<std::int32_t> readOnlyIdsOf(std::span<const DocumentedParameter> parameters) {
+  std::vector<std::int32_t> ids;
+  for (const DocumentedParameter& parameter : parameters)
+    if (parameter.access == Access::ReadOnly) ids.push_back(parameter.id);
+  return ids;
+}
+
+// Each port its own value of every parameter a configuration file carries beyond the region.
+std::vector<std::string> changesOf(const AreaScanApplet& row) {
+  std::vector<std::string> changes;
+  for (const std::span<const PortValues> values : {row.imageConfigurationValues, row.ownConfigurationValues})
+    for (const PortValues& parameter : values)
+      for (std::uint32_t port = 0; port < 4; ++port) {
+        const double value = parameter.values[port];
+        changes.push_back(std::string{parameter.name} + "@" + std::to_string(port) + "=" +
+                          (parameter.form == ValueForm::Double ? std::to_string(value)
+                                                               : std::to_string(static_cast<std::int64_t>(value))));
+      }
+  changes.push_back("FG_TIMEOUT@3=777");
+  return changes;
+}
+
+FamilyApplet areaScanRow(const AreaScanApplet& row) {
+  return {.name = row.name,
+          .ports = 4,
+          .parameterCount = static_cast<std::int32_t>(row.parameters.size()),
+          .readOnlyIds = readOnlyIdsOf(row.parameters),
+          .lackedIds = {row.absentIds.begin(), row.absentIds.end()},
+          .savedChanges = changesOf(row)};
+}
+
+std::vector<FamilyApplet> rows() {
+  std::vector<FamilyApplet> applets;
+  for (const AreaScanApplet& row : areaScanApplets) applets.push_back(areaScanRow(row));
+  applets.push_back({
+      .name = "Twin2xPlaneMosaic8",
+      .ports = 2,
+      .parameterCount = 99,
+      .readOnlyIds = {601,    2000,   2050,   3050,   3060,   3070,   3080,   3090,   4000,   5210,   8802,
+                      14010,  24010,  24020,  24030,  24092,  24108,  110075, 110086, 110087, 200395, 300006,
+                      300007, 300008, 300202, 300207, 300209, 300210, 300211, 300215, 300237, 300248},
+      .lackedIds = {12200, 300001, 14020, 30102, 30099},
+      .savedChanges = {"FG_WIDTH@1=2048", "FG_SCALINGFACTOR_RED@1=2.5", "FG_BAYERINIT@1=0", "FG_TIMEOUT@0=777"},
+  });
+  return applets;
+}
+
+}  // namespace
+
+std::span<const FamilyApplet> familyApplets() {
+  static const std::vector<FamilyApplet> applets = rows();
+  return applets;
+}
+
+}  // namespace velq::testing
