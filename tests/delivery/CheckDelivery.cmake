@@ -1,0 +1,49 @@
+# The delivery folder as `cmake --install` makes it: the "applets" component holds exactly each
+# applet library, exporting exactly the applet exports, and its design file; with the "simulation"
+# component beside it, the host program runs every applet from that folder.
+#
+#   cmake -DBUILD_DIR=<build folder> -DWORK_DIR=<scratch folder> -DAPPLETS=<name;...>
+#         -DLIBRARY_SUFFIX=<.so or .dll> -DPROGRAM_SUFFIX=<"" or .exe> -DEXPORTS=<name,...>
+#         -DLISTER=<nm or objdump> -DWINDOWS=<ON or empty> -DEMULATOR=<loader or empty>
+#         -DCHECK_EXPORTS=<CheckExports.cmake> -P CheckDelivery.cmake
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(delivery "${WORK_DIR}/delivery")
+
+function(install_component component)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${delivery}" --component ${component}
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE problem)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "installing ${component} failed:\n${problem}")
+  endif()
+endfunction()
+
+install_component(applets)
+file(GLOB delivered RELATIVE "${delivery}" "${delivery}/*")
+set(expected "")
+foreach(applet IN LISTS APPLETS)
+  list(APPEND expected "${applet}${LIBRARY_SUFFIX}" "${applet}.hap")
+endforeach()
+list(SORT delivered)
+list(SORT expected)
+if(NOT delivered STREQUAL expected)
+  message(SEND_ERROR "the applets component holds\n  ${delivered}\nbut should hold\n  ${expected}")
+endif()
+
+foreach(applet IN LISTS APPLETS)
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DLIBRARY=${delivery}/${applet}${LIBRARY_SUFFIX}" "-DEXPECTED=${EXPORTS}"
+                          "-DLISTER=${LISTER}" "-DWINDOWS=${WINDOWS}" -P "${CHECK_EXPORTS}"
+    RESULT_VARIABLE rc ERROR_VARIABLE problem)
+  if(NOT rc EQUAL 0)
+    message(SEND_ERROR "${applet}: ${problem}")
+  endif()
+endforeach()
+
+install_component(simulation)
+foreach(applet IN LISTS APPLETS)
+  execute_process(COMMAND ${EMULATOR} "${delivery}/applet-host${PROGRAM_SUFFIX}" ${applet} info 4176
+    WORKING_DIRECTORY "${WORK_DIR}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^info 4176 = ${applet}\r?\n$")
+    message(SEND_ERROR "applet-host from the delivery folder on ${applet}: exit ${rc}\n${out}${err}")
+  endif()
+endforeach()
