@@ -11,11 +11,12 @@
 namespace velq {
 namespace {
 
-// Every port starts with the shared block's values, the applet's output format and lookup tables
-// of the applet's size.
+// Every port starts with the shared block's values, the applet's output format and digital outputs
+// and lookup tables of the applet's size.
 CameraParameterBlock startBlock(const AppletProfile& profile) {
   CameraParameterBlock block;
   block.format = profile.outputFormat;
+  block.digIoOutput = profile.digitalOutputs;
   for (const LutChannel& channel : profile.lutChannels) (block.*channel.table).assign(profile.lutEntries, 0);
   return block;
 }

@@ -40,6 +40,11 @@ void writeOffset(const CameraSet& set, DesignRegisterRole role, std::uint32_t va
   if (set.profile.offsetFollower != nullptr) set.profile.offsetFollower(set);
 }
 
+// What the applet derives from the frame's height and y offset, after their own register.
+void followFrameHeight(const CameraSet& set) {
+  if (set.profile.frameHeightFollower != nullptr) set.profile.frameHeightFollower(set);
+}
+
 }  // namespace
 
 void setWidth(const CameraSet& set, std::uint32_t value, bool throwOnError) {
@@ -53,7 +58,11 @@ void setWidth(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.height, value, checkRange(value, set.profile.minImageHeight, heightBound(set)), throwOnError,
-      [&] { writeBuffer(set, DesignRegisterRole::BufferYLength, value); }, [&] { updateLimitsYOffset(set); });
+      [&] {
+        writeBuffer(set, DesignRegisterRole::BufferYLength, value);
+        followFrameHeight(set);
+      },
+      [&] { updateLimitsYOffset(set); });
 }
 
 void setXOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
@@ -66,7 +75,11 @@ void setXOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.yOffset, value, checkRange(value, 0, yOffsetBound(set)), throwOnError,
-      [&] { writeOffset(set, DesignRegisterRole::BufferYOffset, value); }, [&] { updateLimitsHeight(set); });
+      [&] {
+        writeOffset(set, DesignRegisterRole::BufferYOffset, value);
+        followFrameHeight(set);
+      },
+      [&] { updateLimitsHeight(set); });
 }
 
 void updateLimitsWidth(const CameraSet& set) {

@@ -112,6 +112,10 @@ struct AppletProfile {
   // Runs after an offset's register write within its setter; a thrown code fails the setter. The
   // Bayer applets derive their pattern code from the offsets.
   void (*offsetFollower)(const CameraSet& set) = nullptr;
+  // Runs after a height's or y offset's register write within its setter; a thrown code fails the
+  // setter. The line-scan designs split their line stream into frames at y offset plus height.
+  void (*frameHeightFollower)(const CameraSet& set) = nullptr;
+  std::uint32_t digitalOutputs = 3;  // FG_DIGIO_OUTPUT of every port at start
 };
 
 // The largest offsets: the image bound, less the smallest image where the profile keeps room for it.

@@ -53,7 +53,8 @@ void DesignRegisterAccess::read(DesignRegisterRole role, std::uint32_t camera, v
 std::int32_t DesignRegisterAccess::writeDirect(DesignRegisterRole role, std::uint32_t camera, std::uint64_t value,
                                                bool throwOnError) const {
   const std::uint32_t entry = map_.boardEntry(role, camera);
-  if (entry == DesignRegisterMap::noEntry) return fail(AppletError::NotAvailable, throwOnError);
+  if (entry == DesignRegisterMap::noEntry || map_.isUnknownAddress(entry))
+    return fail(AppletError::NotAvailable, throwOnError);
   const std::int32_t result = hwWriteRegister(wrapper_.getBoardHandle(), map_.registerAddresses[entry], value);
   if (result != AppletError::Ok) return fail(result, throwOnError);
   map_.registerCache[entry] = value;
@@ -61,8 +62,9 @@ std::int32_t DesignRegisterAccess::writeDirect(DesignRegisterRole role, std::uin
 }
 
 void DesignRegisterAccess::clearBoardRegisters() const {
-  for (std::size_t entry = 0; entry < map_.registerAddresses.size(); ++entry)
-    if (hwWriteRegister(wrapper_.getBoardHandle(), map_.registerAddresses[entry], 0) == AppletError::Ok)
+  for (std::uint32_t entry = 0; entry < map_.registerAddresses.size(); ++entry)
+    if (!map_.isUnknownAddress(entry) &&
+        hwWriteRegister(wrapper_.getBoardHandle(), map_.registerAddresses[entry], 0) == AppletError::Ok)
       map_.registerCache[entry] = 0;
 }
 

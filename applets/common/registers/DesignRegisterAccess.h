@@ -24,10 +24,11 @@ public:
   void read(DesignRegisterRole role, std::uint32_t camera, void* value, std::uint32_t dmaIndex, std::int32_t type,
             bool throwOnError) const;
 
-  // A camera-simulator register on the board; only a successful write changes its cache entry.
+  // A camera-simulator register on the board; only a successful write changes its cache entry. A
+  // register the design does not know is refused (-12) without a write.
   std::int32_t writeDirect(DesignRegisterRole role, std::uint32_t camera, std::uint64_t value,
                            bool throwOnError) const;
-  // Writes 0 to every board register in map order; an entry's cache becomes 0 where its write
+  // Writes 0 to every known board register in map order; an entry's cache becomes 0 where its write
   // succeeds. Failures are not reported.
   void clearBoardRegisters() const;
   // The value last written to a board register, from the cache; the board is not read.

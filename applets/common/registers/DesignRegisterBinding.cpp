@@ -17,7 +17,7 @@ void bindDesignRegisters(FgGxWrapper& wrapper, DesignRegisterMap& map) {
   const std::vector<BoundRegister>& registers = map.boundBoardRegisters();
   for (std::size_t entry = 0; entry < registers.size(); ++entry) {
     const std::string name = designRegisterName(*registers[entry].row, registers[entry].camera, map.triggerProcess());
-    map.registerAddresses[entry] = static_cast<std::uint32_t>(hapGetRegisterAddress(wrapper.getDesignHandle(), name.c_str()));
+    map.storeAddress(static_cast<std::uint32_t>(entry), hapGetRegisterAddress(wrapper.getDesignHandle(), name.c_str()));
   }
 }
 

@@ -10,7 +10,8 @@ std::size_t roleIndex(DesignRegisterRole role) { return static_cast<std::size_t>
 
 }  // namespace
 
-DesignRegisterMap::DesignRegisterMap(const DesignRegisterTable& table) : triggerProcess_(table.triggerProcess) {
+DesignRegisterMap::DesignRegisterMap(const DesignRegisterTable& table)
+    : triggerProcess_(table.triggerProcess), refusesUnknownAddresses_(table.refusesUnknownAddresses) {
   std::size_t roleCount = 0;
   for (const DesignRegisterRow& row : table.rows) roleCount = std::max(roleCount, roleIndex(row.role) + 1);
   std::vector<const DesignRegisterRow*> rowOfRole(roleCount, nullptr);
@@ -41,10 +42,17 @@ DesignRegisterMap::DesignRegisterMap(const DesignRegisterTable& table) : trigger
   parameterIds.assign(boundParameters_.size(), 0);
   registerAddresses.assign(boundBoardRegisters_.size(), 0);
   registerCache.assign(boundBoardRegisters_.size(), 0);
+  unknownAddresses_.assign(boundBoardRegisters_.size(), false);
   for (const RegisterCachePreset& preset : table.cachePresets)
     for (std::uint32_t camera = 0; camera < maxCameras; ++camera)
       if (const std::uint32_t entry = boardEntry(preset.role, camera); entry != noEntry)
         registerCache[entry] = preset.value;
+}
+
+void DesignRegisterMap::storeAddress(std::uint32_t entry, std::int32_t answer) {
+  const bool unknown = refusesUnknownAddresses_ && answer < 0;
+  registerAddresses.at(entry) = unknown ? 0 : static_cast<std::uint32_t>(answer);
+  unknownAddresses_.at(entry) = unknown;
 }
 
 std::uint32_t DesignRegisterMap::parameterEntry(DesignRegisterRole role, std::uint32_t camera) const {

@@ -35,6 +35,11 @@ public:
   const std::vector<BoundRegister>& boundBoardRegisters() const { return boundBoardRegisters_; }
   std::uint32_t triggerProcess() const { return triggerProcess_; }
 
+  // Stores the design-image library's answer for a board register's address; a negative answer
+  // marks the register unknown where the table refuses unknown addresses.
+  void storeAddress(std::uint32_t entry, std::int32_t answer);
+  bool isUnknownAddress(std::uint32_t entry) const { return unknownAddresses_.at(entry); }
+
   std::vector<std::uint32_t> parameterIds;
   std::vector<std::uint32_t> registerAddresses;
   std::vector<std::uint64_t> registerCache;
@@ -50,7 +55,9 @@ private:
   std::vector<CameraEntries> boardEntries_;
   std::vector<BoundRegister> boundParameters_;
   std::vector<BoundRegister> boundBoardRegisters_;
+  std::vector<bool> unknownAddresses_;  // by board entry
   std::uint32_t triggerProcess_;
+  bool refusesUnknownAddresses_;
 };
 
 }  // namespace velq

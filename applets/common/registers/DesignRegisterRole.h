@@ -127,6 +127,12 @@ enum class DesignRegisterRole : std::uint16_t {
   LookupTableRedContent,
   LookupTableGreenContent,
   LookupTableBlueContent,
+  // Camera path of the line-scan designs: where frames are split, and two status inputs and outputs.
+  SplitImageHeight,
+  StatusIn0,
+  StatusIn1,
+  StatusOut0,
+  StatusOut1,
 };
 
 }  // namespace velq

@@ -73,6 +73,9 @@ struct DesignRegisterTable {
   std::span<const DesignRegisterGroup> bindingOrder;
   std::span<const RegisterCachePreset> cachePresets;  // for every camera of the role
   std::uint32_t triggerProcess;  // the design process that holds the trigger unit
+  // A board register whose name the design does not know keeps no address: its writes are refused
+  // and reach no board. Without this the binding stores whatever the lookup answered.
+  bool refusesUnknownAddresses = false;
 };
 
 namespace detail {

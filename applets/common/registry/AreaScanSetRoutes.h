@@ -12,10 +12,10 @@
 
 namespace velq::areaScan {
 
-// The image format and the camera simulator of the four-camera designs, and their digital outputs.
-inline constexpr std::array<SetterRow, 10> familyWritableRoutes{{
+// The camera format and the camera simulator of the four-camera designs, which the line-scan
+// designs share.
+inline constexpr std::array<SetterRow, 9> cameraSimulatorRoutes{{
     {FG_GBE_CAMTYPE, &fromInt32<setGbeCamType>},
-    {FG_DIGIO_OUTPUT, &fromInt32<setDigIoOutput>},
     {FG_GEN_ENABLE, &fromInt32<setGenEnable>},
     {FG_GEN_WIDTH, &fromInt32<setGenWidth>},
     {FG_GEN_HEIGHT, &fromInt32<setGenHeight>},
@@ -25,6 +25,10 @@ inline constexpr std::array<SetterRow, 10> familyWritableRoutes{{
     {FG_GEN_ROLL, &fromInt32<setGenRoll>},
     {FG_GEN_START, &fromInt32<setGenStart>},
 }};
+
+// With the area-scan designs' digital outputs.
+inline constexpr auto familyWritableRoutes =
+    joined(cameraSimulatorRoutes, std::array<SetterRow, 1>{{{FG_DIGIO_OUTPUT, &fromInt32<setDigIoOutput>}}});
 
 inline constexpr auto sharedWritableRoutes =
     joined(sharedRoutes::imageSetRoutes, sharedRoutes::triggerSetRoutes, familyWritableRoutes);

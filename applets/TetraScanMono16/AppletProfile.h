@@ -1,0 +1,10 @@
+// TetraScanMono16's profile: the constants and tables the shared engine reads for this applet.
+#pragma once
+
+#include "applets/common/registers/AppletProfile.h"
+
+namespace velq::TetraScanMono16 {
+
+extern const AppletProfile profile;
+
+}  // namespace velq::TetraScanMono16

@@ -1,0 +1,10 @@
+// TetraScanMono8's information records, answered by its exported Info.
+#pragma once
+
+#include "applets/common/registry/InfoRecords.h"
+
+namespace velq::TetraScanMono8 {
+
+extern const InfoRecords infoRecords;
+
+}  // namespace velq::TetraScanMono8
