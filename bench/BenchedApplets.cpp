@@ -7,6 +7,9 @@
 #include "TetraPlaneMono16DesignImage.h"
 #include "TetraPlaneMono8DesignImage.h"
 #include "TetraPlaneMosaic24DesignImage.h"
+#include "TetraScanColor24DesignImage.h"
+#include "TetraScanMono16DesignImage.h"
+#include "TetraScanMono8DesignImage.h"
 #include "Twin2xPlaneMosaic8DesignImage.h"
 
 namespace velq::bench {
@@ -16,6 +19,19 @@ namespace {
 constexpr const char* areaScanDesignParameter = "Device1_Process4_Trigger_TriggerCam3_Downscale_Clear_Mode";
 constexpr const char* areaScanBoardRegister = "CamGenRoll3";
 constexpr const char* areaScanPixelFormat = "Device1_Process0_Cam_PixelFormat";
+
+// The line-scan designs bind the same 48 design parameters and 32 simulator registers.
+BenchedApplet lineScanRow(const char* name, const std::uint8_t* designImage, std::size_t designImageSize) {
+  return {.name = name,
+          .designImage = designImage,
+          .designImageSize = designImageSize,
+          .boundDesignParameters = 48,
+          .boundBoardRegisters = 32,
+          .designParameterName = "Device1_Process3_StatusOut1_Mode",
+          .boardRegisterName = areaScanBoardRegister,
+          .pixelFormatName = areaScanPixelFormat,
+          .hasProcessingLut = false};
+}
 
 }  // namespace
 
@@ -67,6 +83,9 @@ std::span<const BenchedApplet> benchedApplets() {
                     .boardRegisterName = nullptr,
                     .pixelFormatName = "Device1_Process0_Camera0_PixelFormat",
                     .hasProcessingLut = false},
+      lineScanRow("TetraScanMono16", TetraScanMono16::designImage, TetraScanMono16::designImageSize),
+      lineScanRow("TetraScanMono8", TetraScanMono8::designImage, TetraScanMono8::designImageSize),
+      lineScanRow("TetraScanColor24", TetraScanColor24::designImage, TetraScanColor24::designImageSize),
   };
   return applets;
 }
