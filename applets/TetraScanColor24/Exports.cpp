@@ -8,8 +8,9 @@
 
 namespace {
 
-const velq::AppletStartup startup =
-    velq::startupOf(velq::TetraScanColor24::profile, velq::TetraScanColor24::designImage, velq::TetraScanColor24::designImageSize);
+const velq::AppletStartup startup = velq::startupOf(velq::TetraScanColor24::profile,
+                                                    velq::TetraScanColor24::designImage,
+                                                    velq::TetraScanColor24::designImageSize);
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-const velq::AppletStartup startup =
-    velq::startupOf(velq::TetraScanMono16::profile, velq::TetraScanMono16::designImage, velq::TetraScanMono16::designImageSize);
+const velq::AppletStartup startup = velq::startupOf(velq::TetraScanMono16::profile, velq::TetraScanMono16::designImage,
+                                                    velq::TetraScanMono16::designImageSize);
 
 }  // namespace
 

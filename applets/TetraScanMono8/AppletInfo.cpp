@@ -1,38 +1,22 @@
-// TetraScanMono8's information records: its texts, identifier, embedded icon and design image,
-// and the symbols of its enumeration tables.
+// TetraScanMono8's information records: its texts, identifier, embedded icon and design image; every
+// port delivers 8-bit gray.
 #include "applets/TetraScanMono8/AppletInfo.h"
-
-#include <array>
 
 #include "TetraScanMono8DesignImage.h"
 #include "TetraScanMono8Icon.h"
 #include "applets/TetraScanMono8/AppletProfile.h"
-#include "applets/linescan/LineScanSymbols.h"
+#include "applets/linescan/LineScanInfo.h"
 
 namespace velq::TetraScanMono8 {
-namespace {
 
-// Every port delivers 8-bit gray.
-constexpr std::array<std::int32_t, 4> portNumbers{2, 2, 2, 2};
-
-}  // namespace
-
-const InfoRecords infoRecords{
-    .profile = &profile,
-    .description = "Framewell Applet with 8 bit image processing for 4 GigE Vision grayscale line scan cameras.",
-    .productLine = "Framewell:Line",
-    .appletClass = "class=standard,family=legacy,type=quad,sensortype=line,color=gray,interface=gige,lag=1",
-    .version = "3.0.2.2",
-    .buildVersion = "3.0.2.2.20170412.022513",
-    .identifier = "8f06a88a-c63d-4688-a6da-a34a55043812",
-    .icon = {icon, iconSize},
-    .iconAtEveryIndex = true,
-    .designImage = {designImage, designImageSize},
-    .portNumbers = portNumbers,
-    .answer848 = 0,
-    .answer1045 = 0,
-    .answer2816 = 0,
-    .enumValues = lineScan::enumValuesOf<profile>,
-};
+const InfoRecords infoRecords = lineScan::infoRecordsOf<profile, 2>(
+    {
+        .description = "Framewell Applet with 8 bit image processing for 4 GigE Vision grayscale line scan cameras.",
+        .appletClass = "class=standard,family=legacy,type=quad,sensortype=line,color=gray,interface=gige,lag=1",
+        .buildVersion = "3.0.2.2.20170412.022513",
+        .identifier = "8f06a88a-c63d-4688-a6da-a34a55043812",
+        .answer848 = 0,
+    },
+    {icon, iconSize}, {designImage, designImageSize});
 
 }  // namespace velq::TetraScanMono8

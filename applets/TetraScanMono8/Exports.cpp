@@ -8,8 +8,8 @@
 
 namespace {
 
-const velq::AppletStartup startup =
-    velq::startupOf(velq::TetraScanMono8::profile, velq::TetraScanMono8::designImage, velq::TetraScanMono8::designImageSize);
+const velq::AppletStartup startup = velq::startupOf(velq::TetraScanMono8::profile, velq::TetraScanMono8::designImage,
+                                                    velq::TetraScanMono8::designImageSize);
 
 }  // namespace
 

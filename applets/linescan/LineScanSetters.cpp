@@ -27,7 +27,8 @@ void splitFrames(const CameraSet& set) {
 
 void setDigIoOutput(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.digIoOutput, value, checkRange(value, 0u, largestDigitalOutput), throwOnError, [&] {
-    for (std::uint32_t bit = 0; bit < statusOutputs.size(); ++bit) writeDesign(set, statusOutputs[bit], (value >> bit) & 1u);
+    for (std::uint32_t bit = 0; bit < statusOutputs.size(); ++bit)
+      writeDesign(set, statusOutputs[bit], (value >> bit) & 1u);
   });
 }
 

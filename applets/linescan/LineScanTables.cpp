@@ -28,8 +28,9 @@ constexpr auto setRoutes =
     joined(sharedRoutes::imageSetRoutes, areaScan::cameraSimulatorRoutes,
            std::array<SetterRow, 1>{{{FG_DIGIO_OUTPUT, &fromInt32<setDigIoOutput>}}}, readOnlyRows(readOnlyIds));
 // With the runtime's seven parameters, the get switch knows the same 39 ids as the set switch.
-constexpr auto getRoutes = joined(sharedRoutes::imageGetRoutes, sharedRoutes::appletGetRoutes,
-                                  areaScan::familyGetRoutes, std::array<GetterRow, 1>{{{FG_DIGIO_INPUT, getDigIoInput}}});
+constexpr auto getRoutes =
+    joined(sharedRoutes::imageGetRoutes, sharedRoutes::appletGetRoutes, areaScan::familyGetRoutes,
+           std::array<GetterRow, 1>{{{FG_DIGIO_INPUT, getDigIoInput}}});
 static_assert(setRoutes.size() == 39 && getRoutes.size() == 31);
 constexpr IdIndex setIndex{setRoutes};
 constexpr IdIndex getIndex{getRoutes};

@@ -130,7 +130,8 @@ TEST_P(LineScanDescriptionTree, EnumerationsListExactlyTheValuesTheSettersTake) 
     ASSERT_EQ(formats.size(), 1u);
     EXPECT_EQ(static_cast<std::uint32_t>(formats[0].value), row().format);
     EXPECT_EQ(entriesOf(*nodeNamed(port, "FG_BITALIGNMENT")),
-              (std::vector<EnumerationEntry>{{"Left Aligned", 1, "FG_LEFT_ALIGNED"}, {"Right Aligned", 0, "FG_RIGHT_ALIGNED"}}));
+              (std::vector<EnumerationEntry>{{"Left Aligned", 1, "FG_LEFT_ALIGNED"},
+                                             {"Right Aligned", 0, "FG_RIGHT_ALIGNED"}}));
     EXPECT_EQ(entriesOf(*nodeNamed(port, "FG_GEN_ENABLE")),
               (std::vector<EnumerationEntry>{{"Camera", 0, "FG_CAMPORT"}, {"Generator", 1, "FG_GENERATOR"}}));
     EXPECT_EQ(entriesOf(*nodeNamed(port, "FG_GEN_START")),

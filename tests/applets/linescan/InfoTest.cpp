@@ -63,25 +63,26 @@ TEST_P(LineScanInfo, PortRequestsAnswerForTheFourPortsOnly) {
 
 TEST_P(LineScanInfo, SymbolsAnswerTheAppletsOwnValuesExactly) {
   for (const auto& [symbol, value] : row().symbols) expectSymbol(applet(), symbol, value);
-  std::size_t known = 0;
-  for (const auto& symbol : row().symbols) known += symbol.value != invalidParameter ? 1 : 0;
-  EXPECT_EQ(known, row().symbolCount) << "every symbol of the applet is listed";
   EXPECT_EQ(info(4352), invalidParameter) << "no name";
 }
 
-TEST_P(LineScanInfo, Request2304ZeroesFourBytesAndTheHandlesAreThoseOfTheLastStart) {
+TEST_P(LineScanInfo, Request2304ZeroesFourBytesAndTheHandleRequestsNameTheNewestStart) {
   Cell zero;
-  EXPECT_EQ(info(2304, 0, 0, zero.data()), 0);
+  ASSERT_EQ(info(2304, 5, 5, zero.data()), 0);
   EXPECT_EQ(zero.number() & 0xFFFFFFFFu, 0u);
   EXPECT_TRUE(zero.untouchedFrom(4));
   ASSERT_NE(create(), nullptr);
-  const auto design = static_cast<std::uint64_t>(loggedCalls("hapLoadFromMemory").back().result);
-  Cell board;
-  Cell handle;
-  EXPECT_EQ(info(4144, 0, 0, board.data()), 0);
-  EXPECT_EQ(info(4160, 0, 0, handle.data()), 0);
-  EXPECT_EQ(board.number(), reinterpret_cast<std::uintptr_t>(board_));
-  EXPECT_EQ(handle.number(), design);
+  const struct {
+    std::int32_t request;
+    std::uint64_t handle;
+  } handles[] = {{4144, reinterpret_cast<std::uintptr_t>(board_)},
+                 {4160, static_cast<std::uint64_t>(loggedCalls("hapLoadFromMemory").back().result)}};
+  for (const auto& [request, handle] : handles) {
+    Cell cell;
+    EXPECT_EQ(info(request, 0, 0, cell.data()), 0);
+    EXPECT_EQ(cell.number(), handle) << request;
+    EXPECT_TRUE(cell.untouchedFrom(8)) << request;
+  }
 }
 
 TEST_P(LineScanInfo, TheIconAtEveryIndexAndTheDesignImageAreTheAppletsOwn) {

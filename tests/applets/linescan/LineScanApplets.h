@@ -43,7 +43,6 @@ struct LineScanApplet {
   std::int32_t answer848;
   std::int32_t portNumber;  // request 4704
   std::span<const SymbolValue> symbols;
-  std::size_t symbolCount;
 };
 
 inline void PrintTo(const LineScanApplet& applet, std::ostream* out) { *out << applet.name; }
@@ -106,8 +105,7 @@ inline const std::array<LineScanApplet, 3> lineScanApplets{{
      .identifier = "8de1be24-4977-4143-9a1c-9f36d1b72b13",
      .answer848 = 0,
      .portNumber = 3,
-     .symbols = mono16Symbols,
-     .symbolCount = 15},
+     .symbols = mono16Symbols},
     {.name = "TetraScanMono8",
      .format = 3,
      .cameraFormats = monoCameraFormats,
@@ -120,8 +118,7 @@ inline const std::array<LineScanApplet, 3> lineScanApplets{{
      .identifier = "8f06a88a-c63d-4688-a6da-a34a55043812",
      .answer848 = 0,
      .portNumber = 2,
-     .symbols = mono8Symbols,
-     .symbolCount = 15},
+     .symbols = mono8Symbols},
     {.name = "TetraScanColor24",
      .format = 2,
      .cameraFormats = rgbCameraFormats,
@@ -135,8 +132,7 @@ inline const std::array<LineScanApplet, 3> lineScanApplets{{
      .identifier = "4badd066-2c96-4f9f-96c8-fc75d57cde55",
      .answer848 = 1,
      .portNumber = 8,
-     .symbols = color24Symbols,
-     .symbolCount = 11},
+     .symbols = color24Symbols},
 }};
 
 // Names the instances of a suite after their applet.

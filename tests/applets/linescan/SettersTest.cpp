@@ -37,7 +37,9 @@ protected:
       if (call.address == simulatorAddress(reg, camera)) std::memcpy(&value, call.value, sizeof value);
     return value;
   }
-  std::uint32_t maximum(std::uint32_t port, std::int32_t id) { return node(static_cast<std::int32_t>(port), id)->u32.max; }
+  std::uint32_t maximum(std::uint32_t port, std::int32_t id) {
+    return node(static_cast<std::int32_t>(port), id)->u32.max;
+  }
 };
 
 TEST_P(LineScanSetters, HeightOfCamera2WritesItsBufferAndSplitHeightAndNothingElse) {
@@ -48,7 +50,8 @@ TEST_P(LineScanSetters, HeightOfCamera2WritesItsBufferAndSplitHeightAndNothingEl
     EXPECT_EQ(call.dma, 2);
     EXPECT_EQ(call.type, 2);
   }
-  EXPECT_EQ(written, (std::vector<std::string>{"Device1_Process2_Buffer_YLength", "Device1_Process2_Split_ImageHeight"}));
+  EXPECT_EQ(written,
+            (std::vector<std::string>{"Device1_Process2_Buffer_YLength", "Device1_Process2_Split_ImageHeight"}));
   EXPECT_TRUE(loggedCalls("hwWriteRegister").empty());
 }
 
