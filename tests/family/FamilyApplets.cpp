@@ -53,6 +53,19 @@ std::vector<FamilyApplet> rows() {
       .lackedIds = {12200, 300001, 14020, 30102, 30099},
       .savedChanges = {"FG_WIDTH@1=2048", "FG_SCALINGFACTOR_RED@1=2.5", "FG_BAYERINIT@1=0", "FG_TIMEOUT@0=777"},
   });
+  // The line-scan applets share their switch table.
+  const std::vector<std::int32_t> lineScanReadOnly{601,   2000,  2050,  3050,  3060,  3070,  3080,
+                                                   3090,  4000,  5210,  14010, 24010, 24020, 24030,
+                                                   24092, 24108, 30100, 30101, 30103, 110086, 110087};
+  const std::vector<std::int32_t> lineScanLacked{12200, 13000, 200351, 300002, 300001};
+  for (const char* name : {"TetraScanMono16", "TetraScanMono8", "TetraScanColor24"})
+    applets.push_back({.name = name,
+                       .ports = 4,
+                       .parameterCount = 38,
+                       .readOnlyIds = lineScanReadOnly,
+                       .lackedIds = lineScanLacked,
+                       .savedChanges = {"FG_WIDTH@1=4096", "FG_HEIGHT@2=2000", "FG_YOFFSET@2=100",
+                                        "FG_DIGIO_OUTPUT@3=2", "FG_GEN_ROLL@0=255", "FG_TIMEOUT@3=777"}});
   return applets;
 }
 
