@@ -14,25 +14,9 @@ constexpr std::array<Row, 1> noiseFilter{{
     {{}, "Median", "FG_MEDIAN", Enumeration{enums::onOff}, 7, 1, "", FG_MEDIAN},
 }};
 
-constexpr GroupPath appletProperties{"Applet Properties"};
+constexpr auto lookupTable = lookupTableWith(grayLutValueRows(256, 255));
 
-constexpr std::array<Row, 8> lookupTable{{
-    subgroup({}, "Applet Properties"),
-    {appletProperties, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", Enumeration{enums::lutImplementations}, 1, 1, "", FG_LUT_IMPLEMENTATION_TYPE},
-    {appletProperties, "LUT In Bits", "FG_LUT_IN_BITS", UInt32{0, 0, 0}, 1, 1, "bit", FG_LUT_IN_BITS},
-    {appletProperties, "LUT Out Bits", "FG_LUT_OUT_BITS", UInt32{0, 0, 0}, 1, 1, "bit", FG_LUT_OUT_BITS},
-    {{}, "Type", "FG_LUT_TYPE", Enumeration{enums::lutTypes}, 7, 1, "", FG_LUT_TYPE},
-    {{}, "LUT Values", "FG_LUT_VALUE", IntegerArray{256, 0, 255, 1}, 7, 1, "", FG_LUT_VALUE},
-    {{}, "Load File", "FG_LUT_CUSTOM_FILE", FileName{"*.lut"}, 7, 1, "", FG_LUT_CUSTOM_FILE},
-    {{}, "Save File", "FG_LUT_SAVE_FILE", FileName{"*.lut"}, 7, 1, "", FG_LUT_SAVE_FILE},
-}};
-
-constexpr std::array<Row, 4> processing{{
-    {{}, "Offset", "FG_PROCESSING_OFFSET", Double{-1, 1, smallestStep}, 7, 1, "", FG_PROCESSING_OFFSET},
-    {{}, "Gain", "FG_PROCESSING_GAIN", Double{0, 256, smallestStep}, 7, 1, "", FG_PROCESSING_GAIN},
-    {{}, "Gamma", "FG_PROCESSING_GAMMA", Double{-1000, 1000, smallestStep}, 7, 1, "", FG_PROCESSING_GAMMA},
-    {{}, "Invert", "FG_PROCESSING_INVERT", Enumeration{enums::onOff}, 7, 1, "", FG_PROCESSING_INVERT},
-}};
+constexpr auto processing = processingRows(256);
 
 constexpr auto categories = categoriesWith(std::array<Category, 3>{{
     {"Noise Filter", noiseFilter},

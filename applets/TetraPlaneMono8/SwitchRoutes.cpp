@@ -11,38 +11,15 @@
 namespace velq::TetraPlaneMono8 {
 namespace {
 
-constexpr std::array<SetterRow, 12> ownSetRoutes{{
-    {FG_MEDIAN, &fromInt32<setMedian>},
-    {FG_LUT_TYPE, &fromInt32<setLutType>},
-    {FG_LUT_SAVE_FILE, &fromText<setLutSaveFile>},
-    {FG_LUT_CUSTOM_FILE, &fromText<setLutCustomFile>},
-    {FG_LUT_VALUE, &lutValueByType},
-    {FG_PROCESSING_GAIN, &fromDouble<setProcessingGain>},
-    {FG_PROCESSING_GAMMA, &fromDouble<setProcessingGamma>},
-    {FG_PROCESSING_OFFSET, &fromDouble<setProcessingOffset>},
-    {FG_PROCESSING_INVERT, &fromInt32<setProcessingInvert>},
-    {FG_LUT_IMPLEMENTATION_TYPE, nullptr},
-    {FG_LUT_IN_BITS, nullptr},
-    {FG_LUT_OUT_BITS, nullptr},
-}};
+constexpr auto ownSetRoutes =
+    joined(std::array<SetterRow, 1>{{{FG_MEDIAN, &fromInt32<setMedian>}}}, sharedRoutes::lookupTableSetRoutes,
+           std::array<SetterRow, 1>{{{FG_LUT_VALUE, &lutValueByType}}},
+           readOnlyRows(sharedRoutes::lookupTableReadOnlyIds));
 
-constexpr std::array<GetterRow, 12> ownGetRoutes = [] {
+constexpr auto ownGetRoutes = [] {
   using namespace getters;
-  using Block = CameraParameterBlock;
-  return std::array<GetterRow, 12>{{
-      {FG_MEDIAN, cached<&Block::median>},
-      {FG_LUT_TYPE, cached<&Block::lutType>},
-      {FG_LUT_SAVE_FILE, getLutSaveFile},
-      {FG_LUT_CUSTOM_FILE, getLutCustomFile},
-      {FG_LUT_VALUE, nullptr, &lutValueOrRange},
-      {FG_PROCESSING_GAIN, cached<&Block::processingGain>},
-      {FG_PROCESSING_GAMMA, cached<&Block::processingGamma>},
-      {FG_PROCESSING_OFFSET, cached<&Block::processingOffset>},
-      {FG_PROCESSING_INVERT, cached<&Block::processingInvert>},
-      {FG_LUT_IMPLEMENTATION_TYPE, constant<0>},  // full LUT
-      {FG_LUT_IN_BITS, fromProfile<&AppletProfile::lutInBits>},
-      {FG_LUT_OUT_BITS, fromProfile<&AppletProfile::lutOutBits>},
-  }};
+  return joined(std::array<GetterRow, 1>{{{FG_MEDIAN, cached<&CameraParameterBlock::median>}}},
+                sharedRoutes::lookupTableGetRoutes, std::array<GetterRow, 1>{{{FG_LUT_VALUE, nullptr, &lutValueOrRange}}});
 }();
 
 constexpr auto setRoutes = areaScan::setRoutesWith(ownSetRoutes);

@@ -18,7 +18,7 @@ constexpr std::array<PortKey, 4> ownKeys{{
     real("FG_SCALINGFACTOR_BLUE", &Block::scalingFactorBlue, setScalingFactorBlue),
 }};
 
-constexpr auto keys = linkAggregation::portKeysWith(ownKeys);
+constexpr auto keys = linkAggregation::portKeysWith(linkAggregation::imageFormatKeys, ownKeys);
 static_assert(keys.size() == 57 && namesAreUnique(keys));
 
 }  // namespace

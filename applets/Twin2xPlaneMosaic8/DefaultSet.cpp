@@ -17,7 +17,7 @@ constexpr std::array<Default, 4> ownDefaults{{
     defaults::real(setScalingFactorBlue, 1.0),
 }};
 
-constexpr auto rows = linkAggregation::defaultsWith(ownDefaults);
+constexpr auto rows = linkAggregation::defaultsWith(linkAggregation::imageFormatDefaults, ownDefaults);
 static_assert(rows.size() == 53);
 
 }  // namespace

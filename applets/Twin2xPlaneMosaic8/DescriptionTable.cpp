@@ -31,7 +31,7 @@ constexpr auto lookupTable = lookupTableWith(std::array<Row, 3>{{
 
 constexpr auto processing = processingRows(256);
 
-constexpr auto categories = categoriesWith(std::array<Category, 4>{{
+constexpr auto categories = categoriesWith<8>(std::array<Category, 4>{{
     {"White Balance", whiteBalance},
     {"Bayer Filter", bayerFilter},
     {"Lookup Table", lookupTable},

@@ -38,7 +38,7 @@ constexpr std::array<GetterRow, 7> ownGetRoutes = [] {
 
 // With the runtime's seven parameters and the description query, the get switch knows the same
 // hundred ids as the set switch.
-constexpr auto setRoutes = linkAggregation::setRoutesWith(ownSetRoutes);
+constexpr auto setRoutes = linkAggregation::setRoutesWith(sharedRoutes::imageFormatSetRoutes, ownSetRoutes);
 constexpr auto getRoutes = linkAggregation::getRoutesWith(ownGetRoutes);
 static_assert(setRoutes.size() == 100 && getRoutes.size() == 92);
 

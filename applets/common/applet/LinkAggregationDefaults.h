@@ -13,9 +13,9 @@
 
 namespace velq::linkAggregation {
 
-inline constexpr std::array<Default, 12> leadingDefaults = [] {
+inline constexpr std::array<Default, 9> cameraDefaults = [] {
   using namespace defaults;
-  return std::array<Default, 12>{{
+  return std::array<Default, 9>{{
       integer(setTimeout, 1000000),
       integer(setGbeCamType, 0),
       integer(setMtuSize, 7204),
@@ -25,11 +25,19 @@ inline constexpr std::array<Default, 12> leadingDefaults = [] {
       integer(setHeight, 1024),
       integer(setXOffset, 0),
       integer(setYOffset, 0),
-      fromProfile(setFormat, &AppletProfile::outputFormat),
-      integer(setBitAlignment, 1),
-      integer(setLutType, 3),
   }};
 }();
+
+// The output format as the designs keep it that write none of it.
+inline constexpr std::array<Default, 2> imageFormatDefaults = [] {
+  using namespace defaults;
+  return std::array<Default, 2>{{
+      fromProfile(setFormat, &AppletProfile::outputFormat),
+      integer(setBitAlignment, 1),
+  }};
+}();
+
+inline constexpr std::array<Default, 1> lookupTableDefaults{defaults::integer(setLutType, 3)};
 
 inline constexpr auto trailingDefaults =
     joined(triggerDefaults::modeInputAndGenerators, triggerDefaults::generatorsTwoAndThree,
@@ -37,9 +45,11 @@ inline constexpr auto trailingDefaults =
            triggerDefaults::statisticsAndOutputEvent);
 static_assert(trailingDefaults.size() == 37);
 
-template <std::size_t ownCount>
-constexpr auto defaultsWith(const std::array<Default, ownCount>& own) {
-  return joined(leadingDefaults, own, trailingDefaults);
+// The applet's output-format rows follow the region of interest, its own rows the lookup table's.
+template <std::size_t formatCount, std::size_t ownCount>
+constexpr auto defaultsWith(const std::array<Default, formatCount>& imageFormat,
+                            const std::array<Default, ownCount>& own) {
+  return joined(cameraDefaults, imageFormat, lookupTableDefaults, own, trailingDefaults);
 }
 
 }  // namespace velq::linkAggregation

@@ -1,6 +1,9 @@
 // The link-aggregation input side of a camera: its ports' line lengths and pixel formats, the swap of
-// the two ports, the camera's line width, and the state of its frame buffer.
+// the two ports, the camera's line width, and the state of its frame buffers.
 #include "applets/common/camera/LinkAggregation.h"
+
+#include <algorithm>
+#include <span>
 
 #include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/camera/Setter.h"
@@ -41,13 +44,22 @@ void writeLagLineLength(const CameraSet& set, std::uint32_t mtu, std::uint32_t c
   writeRegister(set, Role::LagPixelFormatPort1, camType);
 }
 
-std::uint32_t fillLevel(const CameraGet& get) {
-  if (get.readZeroed<std::uint32_t>(Role::BufferOverflow) == overflowed) return fullBuffer;
-  return get.readZeroed<std::uint32_t>(Role::BufferFillLevel);
+// The fullest frame buffer's level, gathered in `level`: a failed read leaves the levels read
+// before it there.
+void readFillLevel(const CameraGet& get, std::uint32_t& level) {
+  if (get.readZeroed<std::uint32_t>(Role::BufferOverflow) == overflowed) {
+    level = fullBuffer;
+    return;
+  }
+  const std::span<const FrameBuffer> buffers = get.profile.frameBuffers;
+  level = get.readZeroed<std::uint32_t>(buffers.front().fillLevel);
+  for (const FrameBuffer& buffer : buffers.subspan(1))
+    level = std::max(level, get.readZeroed<std::uint32_t>(buffer.fillLevel));
 }
 
 std::uint32_t camStatusExtended(const CameraGet& get) {
-  const std::uint32_t fill = fillLevel(get);
+  std::uint32_t fill = 0;
+  readFillLevel(get, fill);
   const auto overflow = get.readZeroed<std::uint32_t>(Role::BufferOverflow);
   std::uint32_t runtimeStatus = 0;
   get.readRuntime(FG_CAMSTATUS_EXTENDED, &runtimeStatus);
@@ -87,8 +99,7 @@ void setCameraWidth(const CameraSet& set, std::uint32_t value, bool throwOnError
 
 // The caller's buffer is checked before anything is read.
 void getFillLevel(const CameraGet& get, void* value) {
-  auto* out = outputOf<std::uint32_t>(value);
-  *out = fillLevel(get);
+  readFillLevel(get, *outputOf<std::uint32_t>(value));
 }
 
 void getCamStatusExtended(const CameraGet& get, void* value) {

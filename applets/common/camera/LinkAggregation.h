@@ -1,6 +1,6 @@
 // The setters and getters of the link-aggregation applets' input side: each camera's image arrives
 // over two aggregated GigE Vision ports, whose payload line length follows the packet size (MTU) and
-// the camera's pixel format, and lands in the camera's frame buffer.
+// the camera's pixel format, and lands in the camera's frame buffers.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ void setMtuSize(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setSwapChannels(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setCameraWidth(const CameraSet& set, std::uint32_t value, bool throwOnError);
 
-// The frame buffer's fill level in percent, 100 after an overflow.
+// The fullest frame buffer's fill level in percent, 100 after an overflow.
 void getFillLevel(const CameraGet& get, void* value);
 // The runtime's extended camera status with the buffer's fill class and overflow flag in it; the
 // camera status is its bit 0.

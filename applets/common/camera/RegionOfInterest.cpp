@@ -1,5 +1,6 @@
 // The region of interest of a camera: its size and offsets, each bounded by the
-// partner's current value, written to the camera's buffer registers. After a change the partner's
+// partner's current value, written to the registers of each of the camera's frame buffers in turn.
+// After a change the partner's
 // published maximum follows, so offset plus size stays within the image limits.
 #include "applets/common/camera/CameraSetters.h"
 
@@ -21,8 +22,10 @@ std::int32_t checkSteppedRange(std::uint32_t value, std::uint32_t low, std::uint
   return range != valueAccepted ? range : checkStep(value, step);
 }
 
-void writeBuffer(const CameraSet& set, DesignRegisterRole role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
+// A failed write leaves the buffers before it with the new value.
+void writeBuffers(const CameraSet& set, DesignRegisterRole FrameBuffer::*role, std::uint32_t value) {
+  for (const FrameBuffer& buffer : set.profile.frameBuffers)
+    set.registers.write(buffer.*role, set.camera, &value, set.camera, ValueType::UInt32, true);
 }
 
 std::uint32_t widthBound(const CameraSet& set) { return boundBelow(set.profile.maxImageWidth, set.block.xOffset); }
@@ -34,9 +37,9 @@ std::uint32_t yOffsetBound(const CameraSet& set) {
   return boundBelow(largestYOffset(set.profile), set.block.height);
 }
 
-// The offset register, then what the applet derives from the offsets.
-void writeOffset(const CameraSet& set, DesignRegisterRole role, std::uint32_t value) {
-  writeBuffer(set, role, value);
+// The offset registers, then what the applet derives from the offsets.
+void writeOffset(const CameraSet& set, DesignRegisterRole FrameBuffer::*role, std::uint32_t value) {
+  writeBuffers(set, role, value);
   if (set.profile.offsetFollower != nullptr) set.profile.offsetFollower(set);
 }
 
@@ -52,14 +55,14 @@ void setWidth(const CameraSet& set, std::uint32_t value, bool throwOnError) {
       checkSteppedRange(value, set.profile.minImageWidth, widthBound(set), set.profile.imageWidthStep);
   applySetting(
       set.block.width, value, validation, throwOnError,
-      [&] { writeBuffer(set, DesignRegisterRole::BufferXLength, value); }, [&] { updateLimitsXOffset(set); });
+      [&] { writeBuffers(set, &FrameBuffer::xLength, value); }, [&] { updateLimitsXOffset(set); });
 }
 
 void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.height, value, checkRange(value, set.profile.minImageHeight, heightBound(set)), throwOnError,
       [&] {
-        writeBuffer(set, DesignRegisterRole::BufferYLength, value);
+        writeBuffers(set, &FrameBuffer::yLength, value);
         followFrameHeight(set);
       },
       [&] { updateLimitsYOffset(set); });
@@ -68,7 +71,7 @@ void setHeight(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 void setXOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.xOffset, value, checkSteppedRange(value, 0, xOffsetBound(set), set.profile.imageWidthStep),
-      throwOnError, [&] { writeOffset(set, DesignRegisterRole::BufferXOffset, value); },
+      throwOnError, [&] { writeOffset(set, &FrameBuffer::xOffset, value); },
       [&] { updateLimitsWidth(set); });
 }
 
@@ -76,7 +79,7 @@ void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(
       set.block.yOffset, value, checkRange(value, 0, yOffsetBound(set)), throwOnError,
       [&] {
-        writeOffset(set, DesignRegisterRole::BufferYOffset, value);
+        writeOffset(set, &FrameBuffer::yOffset, value);
         followFrameHeight(set);
       },
       [&] { updateLimitsHeight(set); });

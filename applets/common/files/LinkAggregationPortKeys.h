@@ -7,16 +7,16 @@
 #include <array>
 
 #include "applets/common/camera/LinkAggregation.h"
+#include "applets/common/files/LookupTablePortKeys.h"
 #include "applets/common/files/PortKeys.h"
 #include "applets/common/files/TriggerPortKeys.h"
 #include "applets/common/registry/JoinedTables.h"
 
 namespace velq::linkAggregation {
 
-// The lookup table's file and processing values reach the tables through FG_LUT_TYPE's setter.
-inline constexpr std::array<portKeys::PortKey, 17> leadingPortKeys = [] {
+inline constexpr std::array<portKeys::PortKey, 9> cameraPortKeys = [] {
   using namespace portKeys;
-  return std::array<PortKey, 17>{{
+  return std::array<PortKey, 9>{{
       integer("FG_TIMEOUT", &Block::timeout, setTimeout),
       integer("FG_GBE_CAMTYPE", &Block::gbeCamType, setGbeCamType),
       integer("FG_MTU_SIZE", &Block::mtuSize, setMtuSize),
@@ -26,14 +26,15 @@ inline constexpr std::array<portKeys::PortKey, 17> leadingPortKeys = [] {
       integer("FG_HEIGHT", &Block::height, setHeight),
       integer("FG_XOFFSET", &Block::xOffset, setXOffset),
       integer("FG_YOFFSET", &Block::yOffset, setYOffset),
+  }};
+}();
+
+// The output format as the designs keep it that write none of it.
+inline constexpr std::array<portKeys::PortKey, 2> imageFormatKeys = [] {
+  using namespace portKeys;
+  return std::array<PortKey, 2>{{
       integer("FG_FORMAT", &Block::format, setFormat),
       integer("FG_BITALIGNMENT", &Block::bitAlignment, setBitAlignment),
-      integer("FG_LUT_TYPE", &Block::lutType, setLutType),
-      text("FG_LUT_CUSTOM_FILE", &Block::lutCustomFile),
-      storedOnly("FG_PROCESSING_OFFSET", &Block::processingOffset),
-      storedOnly("FG_PROCESSING_GAIN", &Block::processingGain),
-      storedOnly("FG_PROCESSING_GAMMA", &Block::processingGamma),
-      storedOnly("FG_PROCESSING_INVERT", &Block::processingInvert),
   }};
 }();
 
@@ -42,9 +43,11 @@ inline constexpr auto trailingPortKeys =
            triggerKeys::outputsTwoAndThree, triggerKeys::statisticsAndOutputEvent);
 static_assert(trailingPortKeys.size() == 36);
 
-template <std::size_t ownCount>
-constexpr auto portKeysWith(const std::array<portKeys::PortKey, ownCount>& own) {
-  return joined(leadingPortKeys, own, trailingPortKeys);
+// The applet's output-format keys follow the region of interest, its own keys the lookup table's.
+template <std::size_t formatCount, std::size_t ownCount>
+constexpr auto portKeysWith(const std::array<portKeys::PortKey, formatCount>& imageFormat,
+                            const std::array<portKeys::PortKey, ownCount>& own) {
+  return joined(cameraPortKeys, imageFormat, lookupTableKeys::sourceAndProcessing, own, trailingPortKeys);
 }
 
 }  // namespace velq::linkAggregation

@@ -77,6 +77,20 @@ inline constexpr std::array<LutChannel, 1> grayLutChannel{{
     {DesignRegisterRole::LookupTableContent, &CameraParameterBlock::lut, "[gray]", 3},
 }};
 
+// The registers of one frame buffer of a camera.
+struct FrameBuffer {
+  DesignRegisterRole xLength;
+  DesignRegisterRole yLength;
+  DesignRegisterRole xOffset;
+  DesignRegisterRole yOffset;
+  DesignRegisterRole fillLevel;
+};
+
+inline constexpr std::array<FrameBuffer, 1> singleFrameBuffer{{
+    {DesignRegisterRole::BufferXLength, DesignRegisterRole::BufferYLength, DesignRegisterRole::BufferXOffset,
+     DesignRegisterRole::BufferYOffset, DesignRegisterRole::BufferFillLevel},
+}};
+
 struct AppletProfile {
   const char* appletName;
   const char* designImageName;  // appletName followed by ".hap"
@@ -116,6 +130,8 @@ struct AppletProfile {
   // setter. The line-scan designs split their line stream into frames at y offset plus height.
   void (*frameHeightFollower)(const CameraSet& set) = nullptr;
   std::uint32_t digitalOutputs = 3;  // FG_DIGIO_OUTPUT of every port at start
+  // Each buffer receives the region of interest, in this order; the fill level is the fullest one's.
+  std::span<const FrameBuffer> frameBuffers = singleFrameBuffer;
 };
 
 // The largest offsets: the image bound, less the smallest image where the profile keeps room for it.

@@ -133,6 +133,15 @@ enum class DesignRegisterRole : std::uint16_t {
   StatusIn1,
   StatusOut0,
   StatusOut1,
+  // Camera path of the grayscale link-aggregation design: a second frame buffer beside the first,
+  // and the output stage's pixel format and bit alignment.
+  SecondBufferXLength,
+  SecondBufferYLength,
+  SecondBufferXOffset,
+  SecondBufferYOffset,
+  SecondBufferFillLevel,
+  OutputFormatSelect,
+  OutputBitAlignment,
 };
 
 }  // namespace velq

@@ -1,8 +1,7 @@
 // The description-tree categories that the two-camera link-aggregation applets share: the camera with
 // its two ports, the region of interest, the trigger unit with four outputs and four pulse-form
-// generators, the frame buffer's state, the lookup table's common rows, the output format and the
-// applet's status. Each applet's layout lists them with its own image-processing categories in its
-// order. Rows read as in the shared rows: access 3 marks the region of interest, the MTU, the camera
+// generators, the frame buffer's state, the output format and the applet's status. Each applet's
+// layout lists them with its own image-processing categories in its order. Rows read as in the shared rows: access 3 marks the region of interest, the MTU, the camera
 // width and the output format, 7 every other writable parameter, 1 read only.
 #pragma once
 
@@ -19,17 +18,20 @@ namespace velq::linkAggregation::description {
 using namespace velq::description;
 using namespace velq::sharedDescription;
 
+// The camera's width, the region's width and its x offset go in steps of the design's `widthStep`.
+template <std::uint32_t widthStep>
 inline constexpr std::array<Row, 4> camera{{
     {{}, "Input Format", "FG_GBE_CAMTYPE", ProfileEnumeration{ProfileTable::CameraFormats}, 7, 1, "", FG_GBE_CAMTYPE},
     {{}, "MTU size", "FG_MTU_SIZE", UInt32{44, 9036, 4}, 3, 2, "byte", FG_MTU_SIZE},
     {{}, "Swap Channels", "FG_SWAP_CHANNELS", Enumeration{enums::yesNo}, 7, 1, "", FG_SWAP_CHANNELS},
-    {{}, "Camera Width", "FG_CAMERA_WIDTH", UInt32{16, 4096, 8}, 3, 1, "pixel", FG_CAMERA_WIDTH},
+    {{}, "Camera Width", "FG_CAMERA_WIDTH", UInt32{16, 4096, widthStep}, 3, 1, "pixel", FG_CAMERA_WIDTH},
 }};
 
+template <std::uint32_t widthStep>
 inline constexpr std::array<Row, 4> regionOfInterest{{
-    {{}, "Width", "FG_WIDTH", UInt32{16, 4096, 8}, 3, 2, "pixel", FG_WIDTH},
+    {{}, "Width", "FG_WIDTH", UInt32{16, 4096, widthStep}, 3, 2, "pixel", FG_WIDTH},
     {{}, "Height", "FG_HEIGHT", UInt32{2, 4096, 1}, 3, 2, "pixel", FG_HEIGHT},
-    {{}, "XOffset", "FG_XOFFSET", UInt32{0, 4080, 8}, 3, 2, "pixel", FG_XOFFSET},
+    {{}, "XOffset", "FG_XOFFSET", UInt32{0, 4080, widthStep}, 3, 2, "pixel", FG_XOFFSET},
     {{}, "YOffset", "FG_YOFFSET", UInt32{0, 4095, 1}, 3, 2, "pixel", FG_YOFFSET},
 }};
 
@@ -42,31 +44,12 @@ inline constexpr std::array<Row, 2> overflow{{
     {{}, "Buffer overflow", "FG_OVERFLOW", UInt32{0, 1, 1}, 1, 1, "", FG_OVERFLOW},
 }};
 
-inline constexpr GroupPath appletProperties{"Applet Properties"};
-
-// The lookup table's properties and source lead its category, its files end it; the applet's
-// tables of values stand between them.
-template <std::size_t valueRowCount>
-constexpr auto lookupTableWith(const std::array<Row, valueRowCount>& valueRows) {
-  constexpr std::array<Row, 5> leading{{
-      subgroup({}, "Applet Properties"),
-      {appletProperties, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", Enumeration{enums::lutImplementations}, 1, 1, "", FG_LUT_IMPLEMENTATION_TYPE},
-      {appletProperties, "LUT In Bits", "FG_LUT_IN_BITS", UInt32{0, 0, 0}, 1, 1, "bit", FG_LUT_IN_BITS},
-      {appletProperties, "LUT Out Bits", "FG_LUT_OUT_BITS", UInt32{0, 0, 0}, 1, 1, "bit", FG_LUT_OUT_BITS},
-      {{}, "Type", "FG_LUT_TYPE", Enumeration{enums::lutTypes}, 7, 1, "", FG_LUT_TYPE},
-  }};
-  constexpr std::array<Row, 2> files{{
-      {{}, "Load File", "FG_LUT_CUSTOM_FILE", FileName{"*.lut"}, 7, 1, "", FG_LUT_CUSTOM_FILE},
-      {{}, "Save File", "FG_LUT_SAVE_FILE", FileName{"*.lut"}, 7, 1, "", FG_LUT_SAVE_FILE},
-  }};
-  return joined(leading, valueRows, files);
-}
-
 // The camera, its region of interest, the trigger unit and the frame buffer lead every port's tree;
 // the output format and the applet's status end it; the applet's own categories stand between them.
+template <std::uint32_t widthStep>
 inline constexpr std::array<Category, 4> leadingCategories{{
-    {"Camera", camera},
-    {"ROI", regionOfInterest},
+    {"Camera", camera<widthStep>},
+    {"ROI", regionOfInterest<widthStep>},
     {"Trigger", trigger},
     {"Overflow", overflow},
 }};
@@ -75,9 +58,9 @@ inline constexpr std::array<Category, 2> trailingCategories{{
     {"Miscellaneous", appletStatusRows},
 }};
 
-template <std::size_t ownCount>
+template <std::uint32_t widthStep, std::size_t ownCount>
 constexpr auto categoriesWith(const std::array<Category, ownCount>& own) {
-  return joined(leadingCategories, own, trailingCategories);
+  return joined(leadingCategories<widthStep>, own, trailingCategories);
 }
 
 }  // namespace velq::linkAggregation::description

@@ -1,6 +1,7 @@
 // The switch routes that every camera applet family shares: the region of interest and image format,
 // the applet's constants and the trigger unit with its first two pulse-form generators and outputs,
-// and the routes of generators and outputs 2 and 3 for the units that have them. The read-only ids
+// the routes of generators and outputs 2 and 3 for the units that have them, and those of a lookup
+// table's source and processing. The read-only ids
 // of the status and runtime parameters stand beside them.
 #pragma once
 
@@ -13,15 +14,35 @@
 
 namespace velq::sharedRoutes {
 
-inline constexpr std::array<SetterRow, 7> imageSetRoutes{{
+inline constexpr std::array<SetterRow, 5> regionAndTimeoutSetRoutes{{
     {FG_WIDTH, &fromInt32<setWidth>},
     {FG_HEIGHT, &fromInt32<setHeight>},
     {FG_XOFFSET, &fromInt32<setXOffset>},
     {FG_YOFFSET, &fromInt32<setYOffset>},
     {FG_TIMEOUT, &fromInt32<setTimeout>},
+}};
+
+// The output format as the designs keep it that write none of it.
+inline constexpr std::array<SetterRow, 2> imageFormatSetRoutes{{
     {FG_FORMAT, &fromInt32<setFormat>},
     {FG_BITALIGNMENT, &fromInt32<setBitAlignment>},
 }};
+
+inline constexpr auto imageSetRoutes = joined(regionAndTimeoutSetRoutes, imageFormatSetRoutes);
+
+// The lookup table's source, its files and the processing parameters it is computed from; the
+// routes of its values are the applet's own.
+inline constexpr std::array<SetterRow, 7> lookupTableSetRoutes{{
+    {FG_LUT_TYPE, &fromInt32<setLutType>},
+    {FG_LUT_SAVE_FILE, &fromText<setLutSaveFile>},
+    {FG_LUT_CUSTOM_FILE, &fromText<setLutCustomFile>},
+    {FG_PROCESSING_GAIN, &fromDouble<setProcessingGain>},
+    {FG_PROCESSING_GAMMA, &fromDouble<setProcessingGamma>},
+    {FG_PROCESSING_OFFSET, &fromDouble<setProcessingOffset>},
+    {FG_PROCESSING_INVERT, &fromInt32<setProcessingInvert>},
+}};
+inline constexpr std::array<std::int32_t, 3> lookupTableReadOnlyIds{FG_LUT_IMPLEMENTATION_TYPE, FG_LUT_IN_BITS,
+                                                                    FG_LUT_OUT_BITS};
 
 inline constexpr std::array<SetterRow, 32> triggerSetRoutes{{
     {FG_TRIGGER_FRAMESPERSECOND, &fromDouble<setTriggerFramesPerSecond>},
@@ -92,6 +113,23 @@ inline constexpr std::array<GetterRow, 7> imageGetRoutes = [] {
       {FG_TIMEOUT, cached<&Block::timeout>},
       {FG_FORMAT, cached<&Block::format>},
       {FG_BITALIGNMENT, cached<&Block::bitAlignment>},
+  }};
+}();
+
+inline constexpr std::array<GetterRow, 10> lookupTableGetRoutes = [] {
+  using namespace getters;
+  using Block = CameraParameterBlock;
+  return std::array<GetterRow, 10>{{
+      {FG_LUT_TYPE, cached<&Block::lutType>},
+      {FG_LUT_SAVE_FILE, getLutSaveFile},
+      {FG_LUT_CUSTOM_FILE, getLutCustomFile},
+      {FG_PROCESSING_GAIN, cached<&Block::processingGain>},
+      {FG_PROCESSING_GAMMA, cached<&Block::processingGamma>},
+      {FG_PROCESSING_OFFSET, cached<&Block::processingOffset>},
+      {FG_PROCESSING_INVERT, cached<&Block::processingInvert>},
+      {FG_LUT_IMPLEMENTATION_TYPE, constant<0>},  // full LUT
+      {FG_LUT_IN_BITS, fromProfile<&AppletProfile::lutInBits>},
+      {FG_LUT_OUT_BITS, fromProfile<&AppletProfile::lutOutBits>},
   }};
 }();
 
