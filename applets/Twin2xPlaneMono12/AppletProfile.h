@@ -1,0 +1,10 @@
+// Twin2xPlaneMono12's profile: the constants and tables the shared engine reads for this applet.
+#pragma once
+
+#include "applets/common/registers/AppletProfile.h"
+
+namespace velq::Twin2xPlaneMono12 {
+
+extern const AppletProfile profile;
+
+}  // namespace velq::Twin2xPlaneMono12

@@ -1,0 +1,14 @@
+// Twin2xPlaneMono12's parameters in registration order: the row number is the parameter's index.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "applets/common/registers/AppletProfile.h"
+
+namespace velq::Twin2xPlaneMono12 {
+
+inline constexpr std::size_t parameterCount = 93;
+extern const std::array<ParameterRow, parameterCount> parameterTable;
+
+}  // namespace velq::Twin2xPlaneMono12
