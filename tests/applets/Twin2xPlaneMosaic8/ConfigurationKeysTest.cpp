@@ -1,23 +1,17 @@
 // Twin2xPlaneMosaic8's port sections of configuration files through the host's exports: the 57 keys a
-// port saves, a file loaded back into a fresh instance, where loading stops, values whose setters
-// refuse them and the bounds they leave behind, and a save whose value cannot be read.
+// port saves, a file loaded back into a fresh instance and an odd loaded x offset.
 #include <string>
 
-#include "tests/applets/common/ConfigurationLines.h"
-#include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
+#include "tests/applets/linkaggregation/ConfigurationSession.h"
 
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t configLoadFailed = -5000;
-constexpr std::int32_t fileAccessFailed = -5001;
 constexpr std::int32_t widthId = 100;
-constexpr std::int32_t gbeCamType = 11011;
 constexpr std::int32_t processingGain = 300002;
 constexpr std::int32_t bayerInit = 13020;
 constexpr std::int32_t select3 = 300235;
 constexpr std::int32_t generator3Width = 300231;
-constexpr std::int32_t generator2Downscale = 300224;
 
 // A port's section after the default set: the debounce and the generators' times as the design
 // holds them, in microseconds.
@@ -45,18 +39,9 @@ const Lines defaultSection = {
     "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
 };
 
-class ConfigurationKeysTest : public Mosaic8Session {
+class ConfigurationKeysTest : public ConfigurationSession {
 protected:
-  std::int32_t save() { return applet().Fg_saveConfig(slot(), path.c_str()); }
-  std::int32_t load() { return applet().Fg_loadConfig(slot(), path.c_str()); }
-  // A fresh instance with the default set, into which the tests load.
-  void recreate() {
-    freeInstance();
-    ASSERT_NE(create(0), nullptr);
-  }
-
-  TestFolder folder{"twin-mosaic8-keys-"};
-  const std::string path = folder.file("camera.dcf");
+  ConfigurationKeysTest() : ConfigurationSession("Twin2xPlaneMosaic8") {}
 };
 
 TEST_F(ConfigurationKeysTest, EachPortSavesItsFiftySevenKeysByTheirParameterNames) {
@@ -87,38 +72,6 @@ TEST_F(ConfigurationKeysTest, AFileLoadsBackIntoAFreshInstance) {
   EXPECT_EQ(get(widthId, 0), 1024u);
 }
 
-TEST_F(ConfigurationKeysTest, AKeyMissingInTheSecondSectionStopsAfterTheFirstIsLoaded) {
-  ASSERT_EQ(set(widthId, 2048, 0), 0);
-  ASSERT_EQ(set(widthId, 512, 1), 0);
-  ASSERT_EQ(save(), 0);
-  Lines lines = readLines(path);
-  eraseKey(lines, 1, "FG_TRIGGER_OUTPUT_EVENT_SELECT");
-  writeLines(lines, path);
-  recreate();
-  EXPECT_EQ(load(), configLoadFailed);
-  EXPECT_EQ(get(widthId, 0), 2048u);
-  EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 0), 2048u);
-  EXPECT_EQ(get(widthId, 1), 512u) << "stored by the first pass";
-  EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 1), 1024u) << "the second pass never ran";
-}
-
-// A value that its setter refuses stays in the block from the first pass; the bounds it enters
-// saturate instead of wrapping.
-TEST_F(ConfigurationKeysTest, RefusedValuesStayCachedAndTheirBoundsSaturate) {
-  ASSERT_EQ(save(), 0);
-  Lines lines = readLines(path);
-  replaceValue(lines, 0, "FG_XOFFSET", "5000");
-  replaceValue(lines, 0, "FG_MTU_SIZE", "20");
-  replaceValue(lines, 0, "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", "-1");
-  writeLines(lines, path);
-  ASSERT_EQ(load(), 0);
-  EXPECT_EQ(get(300), 5000u);
-  EXPECT_EQ(set(widthId, 16), valueOutOfRange);
-  EXPECT_EQ(set(generator2Downscale, 7), valueOutOfRange);
-  ASSERT_EQ(set(gbeCamType, 4), 0);
-  EXPECT_EQ(imageValue("LAG_MTUSizeCam0_LineLength", 0), 0u);
-}
-
 // Only a loaded value can make the x offset odd; the Bayer pattern applied after it then swaps the
 // colours of a row.
 TEST_F(ConfigurationKeysTest, AnOddLoadedXOffsetSwapsTheColoursOfARow) {
@@ -131,16 +84,6 @@ TEST_F(ConfigurationKeysTest, AnOddLoadedXOffsetSwapsTheColoursOfARow) {
   EXPECT_EQ(imageValue("Bayer_White_BayerInit", 1), 3u);
   EXPECT_EQ(imageValue("Bayer_Bayer_BayerInit", 1), 3u);
   EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XOffset", 1), 0u) << "the odd offset never reaches its register";
-}
-
-// A value that cannot be read makes the save fail and leaves the previous file as it was.
-TEST_F(ConfigurationKeysTest, ASaveWhoseDesignCannotBeReadFailsAndKeepsThePreviousFile) {
-  ASSERT_EQ(save(), 0);
-  const Lines before = readLines(path);
-  boardsim_fault_add("Fg_getParameterWithType", BOARDSIM_MATCH_NAME, 0,
-                     "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", 1, -3333);
-  EXPECT_EQ(save(), fileAccessFailed);
-  EXPECT_EQ(readLines(path), before);
 }
 
 }  // namespace

@@ -1,117 +1,22 @@
-// The description trees of Twin2xPlaneMosaic8's two ports as a host reads them: the categories in
-// order, the groups and nodes, spot rows of the documented node table, and the ports without a tree.
-#include <cstring>
-#include <functional>
-#include <string>
-#include <vector>
-
+// Twin2xPlaneMosaic8's own description nodes: its colour tables and white-balance gains.
 #include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
-#include "tests/applets/common/DescriptionTreeWalk.h"
 
 namespace velq::testing {
 namespace {
 
 using Type = ParameterInfoType;
+using DescriptionTreeTest = Mosaic8Session;
 
-class DescriptionTreeTest : public Mosaic8Session {
-protected:
-  // Every group and parameter below the port's categories, the categories included.
-  void walk(std::int32_t port, const std::function<void(const ParameterInfoNode&)>& visit) {
-    for (const ParameterInfoNode* top = applet().Fg_getParameterInfo(slot(), port); top != nullptr;
-         top = top->previous)
-      visitBelow(*top, visit);
-  }
-
-private:
-  static void visitBelow(const ParameterInfoNode& node, const std::function<void(const ParameterInfoNode&)>& visit) {
-    visit(node);
-    if (node.type != Type::Group) return;
-    for (std::int32_t i = 0; i < node.group.childCount; ++i) visitBelow(*node.group.children[i], visit);
-  }
-};
-
-TEST_F(DescriptionTreeTest, EachCameraPortHasTheDocumentedCategoriesGroupsAndNodes) {
-  const std::vector<std::string> expected{"Camera",        "ROI",          "Trigger",    "Overflow",
-                                          "White Balance", "Bayer Filter", "Lookup Table", "Processing",
-                                          "Output Format", "Miscellaneous"};
-  for (std::int32_t port = 0; port < 2; ++port) {
-    EXPECT_EQ(displayNamesOf(categoriesOf(applet().Fg_getParameterInfo(slot(), port))), expected) << port;
-    std::size_t groups = 0;
-    std::size_t nodes = 0;
-    walk(port, [&](const ParameterInfoNode& node) { ++(node.type == Type::Group ? groups : nodes); });
-    EXPECT_EQ(groups, 25u) << port;
-    EXPECT_EQ(nodes, 92u) << port;
-  }
-  EXPECT_EQ(applet().Fg_getParameterInfo(slot(), 2), nullptr);
-  EXPECT_EQ(applet().Fg_getParameterInfo(slot(), 3), nullptr);
-}
-
-TEST_F(DescriptionTreeTest, OnlyTheSecondPortOffersTheSynchronizedMode) {
-  std::vector<EnumerationEntry> modes{
-      {"Generator", 1, "ATM_GENERATOR"}, {"External", 2, "ATM_EXTERNAL"}, {"Software", 4, "ATM_SOFTWARE"}};
-  ASSERT_NE(node(0, 300200), nullptr);
-  EXPECT_EQ(entriesOf(*node(0, 300200)), modes);
-  modes.push_back({"Synchronized", 3, "ATM_SYNCHRONIZED"});
-  ASSERT_NE(node(1, 300200), nullptr);
-  EXPECT_EQ(entriesOf(*node(1, 300200)), modes);
-}
-
-// Rows of the documented node table as the default set leaves them: a phase's maximum has followed
-// its generator's downscale of 1, every other limit is as built.
-TEST_F(DescriptionTreeTest, SpotRowsHoldTheDocumentedLimitsAccessLevelAndUnit) {
-  const struct {
-    std::int32_t id;
-    const char* displayName;
-    const char* name;
-    std::uint32_t min, max, inc;
-    std::int32_t access, level;
-    const char* unit;
-  } rows[] = {
-      {200351, "MTU size", "FG_MTU_SIZE", 44, 9036, 4, 3, 2, "byte"},
-      {110133, "Camera Width", "FG_CAMERA_WIDTH", 16, 4096, 8, 3, 1, "pixel"},
-      {300205, "Input Downscale", "FG_TRIGGERIN_DOWNSCALE", 1, 4294967295u, 1, 7, 2, ""},
-      {300229, "Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", 0, 0, 1, 7, 2, ""},
-      {200395, "Pending Camera Action Command", "FG_CAMERA_ACTION_COMMAND_PENDING_COUNT", 0, 65535, 1, 1, 1, "pulses"},
-      {110086, "Buffer fill level", "FG_FILLLEVEL", 0, 100, 1, 1, 1, "%"},
-      {300007, "LUT In Bits", "FG_LUT_IN_BITS", 0, 0, 0, 1, 1, "bit"},
-      {24092, "DMA Status", "FG_DMASTATUS", 0, 0, 0, 1, 1, ""},
-      {600, "Timeout", "FG_TIMEOUT", 2, 2147483646, 1, 7, 1, "seconds"},
-  };
-  for (const auto& row : rows) {
-    const ParameterInfoNode* n = node(1, row.id);
-    ASSERT_NE(n, nullptr) << row.name;
-    EXPECT_EQ(n->type, Type::UInt32) << row.name;
-    EXPECT_STREQ(n->displayName, row.displayName);
-    EXPECT_STREQ(n->name, row.name);
-    EXPECT_EQ(n->u32.min, row.min) << row.name;
-    EXPECT_EQ(n->u32.max, row.max) << row.name;
-    EXPECT_EQ(n->u32.inc, row.inc) << row.name;
-    EXPECT_EQ(n->access, row.access) << row.name;
-    EXPECT_EQ(n->level, row.level) << row.name;
-    EXPECT_STREQ(n->unit, row.unit) << row.name;
-  }
-}
-
-TEST_F(DescriptionTreeTest, TablesFramesAndGainsAreDescribedInTheirOwnKinds) {
+TEST_F(DescriptionTreeTest, ColourTablesAndGainsAreDescribedInTheirOwnKinds) {
   const ParameterInfoNode* red = node(0, 300009);
   ASSERT_NE(red, nullptr);
   EXPECT_EQ(red->type, Type::IntegerArray);
   EXPECT_EQ(red->intArray.count, 256u);
   EXPECT_EQ(red->intArray.max, 255);
-  const ParameterInfoNode* frames = node(0, 90);
-  ASSERT_NE(frames, nullptr);
-  EXPECT_EQ(frames->f64.min, 0.01455191522836685);
-  EXPECT_EQ(frames->f64.max, 6250000.0);
   const ParameterInfoNode* green = node(0, 13030);
   ASSERT_NE(green, nullptr);
   EXPECT_EQ(green->f64.max, 4.0);
   EXPECT_EQ(green->f64.inc, 0.0009765625);
-  const ParameterInfoNode* source = node(0, 200394);
-  ASSERT_NE(source, nullptr);
-  ASSERT_EQ(source->enumeration.entryCount, 12);
-  EXPECT_STREQ(source->enumeration.entryNames[11], "Not Input Bypass");
-  EXPECT_STREQ(source->enumeration.entrySymbols[4], "GND");
-  EXPECT_EQ(node(0, 14020), nullptr) << "no digital outputs";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// Twin2xPlaneMosaic8's switches and registration as a host meets them: the two cameras' DMA indices,
+// The switches and registration of the link-aggregation applets as a host meets them: the two cameras' DMA indices,
 // the runtime's parameters, the read-only and foreign ids, the frame buffer's status, the parameter
 // names and indices, the descriptions and the events with their per-camera aliases.
-#include <array>
 #include <cstring>
 #include <string>
 
-#include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
+#include "tests/applets/linkaggregation/LinkAggregationApplet.h"
+#include "tests/applets/linkaggregation/LinkAggregationSession.h"
 
 namespace velq::testing {
 namespace {
@@ -19,9 +19,9 @@ constexpr std::int32_t description = 24114;
 const char* const overflowFlag = "Device1_Process1_Overflow_OverflowOccurred";
 const char* const fillRegister = "Device1_Process1_Buffer_0_DRAM_A_0_FillLevel";
 
-using SwitchesTest = Mosaic8Session;
+using SwitchesTest = LinkAggregationMatrix<LinkAggregationSession>;
 
-TEST_F(SwitchesTest, ADmaIndexBeyondTheTwoCamerasIsRefusedForEveryId) {
+TEST_P(SwitchesTest, ADmaIndexBeyondTheTwoCamerasIsRefusedForEveryId) {
   for (const std::int32_t id : {widthId, 300001, nrOfDmas, description, 123456}) {
     std::uint64_t value = 16;
     EXPECT_EQ(applet().Fg_setParameterWithType(slot(), id, &value, 2, 2), invalidParameter) << id;
@@ -32,7 +32,7 @@ TEST_F(SwitchesTest, ADmaIndexBeyondTheTwoCamerasIsRefusedForEveryId) {
   EXPECT_EQ(get(widthId, 0), 1024u);
 }
 
-TEST_F(SwitchesTest, TheRuntimesParametersAreReadUntypedWithTheCallersDmaIndex) {
+TEST_P(SwitchesTest, TheRuntimesParametersAreReadUntypedWithTheCallersDmaIndex) {
   get(nrOfDmas, 1);
   const auto reads = loggedCalls("Fg_getParameter");
   ASSERT_EQ(reads.size(), 1u);
@@ -43,17 +43,17 @@ TEST_F(SwitchesTest, TheRuntimesParametersAreReadUntypedWithTheCallersDmaIndex) 
 }
 
 // Parameters of the other applets are unknown here, in both directions.
-TEST_F(SwitchesTest, ReadOnlyIdsAnswerNotAvailableAndForeignIdsInvalidParameter) {
+TEST_P(SwitchesTest, ReadOnlyIdsAnswerNotAvailableAndForeignIdsInvalidParameter) {
   for (const std::int32_t id : {fillLevel, description, 24010, 300202, 4000})
     EXPECT_EQ(set(id, 1), notAvailable) << id;
-  for (const std::int32_t id : {12200, 300001, 14020, 30102, 30099}) {
+  for (const std::int32_t id : row().foreignIds) {
     std::uint64_t value = 0;
     EXPECT_EQ(set(id, 1), invalidParameter) << id;
     EXPECT_EQ(applet().Fg_getParameterWithType(slot(), id, &value, 0, 2), invalidParameter) << id;
   }
 }
 
-TEST_F(SwitchesTest, TheFillLevelIsFullWhileTheBufferOverflows) {
+TEST_P(SwitchesTest, TheFillLevelIsFullWhileTheBufferOverflows) {
   setStatus(fillRegister, 1, 37);
   EXPECT_EQ(get(fillLevel, 1), 37u);
   setStatus(overflowFlag, 1, 1);
@@ -61,7 +61,7 @@ TEST_F(SwitchesTest, TheFillLevelIsFullWhileTheBufferOverflows) {
 }
 
 // Bits 6 and 7 the quarter of the buffer filled, bit 5 the overflow flag, the rest the runtime's.
-TEST_F(SwitchesTest, TheExtendedStatusCarriesTheBuffersFillClassAndOverflow) {
+TEST_P(SwitchesTest, TheExtendedStatusCarriesTheBuffersFillClassAndOverflow) {
   const struct {
     std::uint64_t fill;
     std::uint64_t overflow;
@@ -74,7 +74,7 @@ TEST_F(SwitchesTest, TheExtendedStatusCarriesTheBuffersFillClassAndOverflow) {
   }
 }
 
-TEST_F(SwitchesTest, ADescriptionReplacesTheNameInTheBufferOrLeavesIt) {
+TEST_P(SwitchesTest, ADescriptionReplacesTheNameInTheBufferOrLeavesIt) {
   char buffer[256] = "FG_MTU_SIZE";
   ASSERT_EQ(applet().Fg_getParameterWithType(slot(), description, buffer, 1, 0), 0);
   EXPECT_STREQ(buffer, "Size of the MTU configured for the link. Value - 4 has to be a multiple of 8.");
@@ -86,30 +86,20 @@ TEST_F(SwitchesTest, ADescriptionReplacesTheNameInTheBufferOrLeavesIt) {
   EXPECT_STREQ(buffer, "FG_MEDIAN");
 }
 
-TEST_F(SwitchesTest, NinetyNineParametersByIndexNameAndId) {
-  EXPECT_EQ(applet().Fg_getNrOfParameter(slot()), 99);
-  const struct {
-    std::int32_t index;
-    const char* name;
-    std::int32_t id;
-  } rows[] = {{0, "FG_TIMEOUT", 600},
-              {16, "FG_MTU_SIZE", 200351},
-              {32, "FG_LUT_VALUE_RED", 300009},
-              {47, "FG_TRIGGER_FRAMESPERSECOND", 90},
-              {86, "FG_TRIGGER_PULSEFORMGEN3_WIDTH", 300231},
-              {98, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242}};
-  for (const auto& row : rows) {
-    EXPECT_STREQ(applet().Fg_getParameterName(slot(), row.index), row.name);
-    EXPECT_EQ(applet().Fg_getParameterId(slot(), row.index), row.id) << row.name;
-    EXPECT_EQ(applet().Fg_getParameterIdByName(slot(), row.name), row.id);
+TEST_P(SwitchesTest, EveryParameterByIndexNameAndId) {
+  EXPECT_EQ(applet().Fg_getNrOfParameter(slot()), row().parameterCount);
+  for (const IndexedParameter& parameter : row().indexedParameters) {
+    EXPECT_STREQ(applet().Fg_getParameterName(slot(), parameter.index), parameter.name);
+    EXPECT_EQ(applet().Fg_getParameterId(slot(), parameter.index), parameter.id) << parameter.name;
+    EXPECT_EQ(applet().Fg_getParameterIdByName(slot(), parameter.name), parameter.id);
   }
-  EXPECT_EQ(applet().Fg_getParameterName(slot(), 99), nullptr);
+  EXPECT_EQ(applet().Fg_getParameterName(slot(), row().parameterCount), nullptr);
   EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), invalidParameter);
 }
 
 // Record i of the design has the mask 1 << i: the two overflows, the frame starts and ends, the
 // trigger inputs' edges from record 6, each camera's monitoring events from record 22.
-TEST_F(SwitchesTest, EventAliasesOfBothCamerasNameTheirMasks) {
+TEST_P(SwitchesTest, EventAliasesOfBothCamerasNameTheirMasks) {
   const struct {
     const char* alias;
     std::uint32_t record;
@@ -128,6 +118,8 @@ TEST_F(SwitchesTest, EventAliasesOfBothCamerasNameTheirMasks) {
   EXPECT_EQ(applet().Fg_getEventMask(slot(), "Device1_Process0_Overflow_Overflow"), 1u);
   EXPECT_EQ(applet().Fg_getEventMask(slot(), "FG_OVERFLOW_CAM2"), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, SwitchesTest, linkAggregationApplets, appletName);
 
 }  // namespace
 }  // namespace velq::testing

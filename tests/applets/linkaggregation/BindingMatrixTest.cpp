@@ -1,40 +1,33 @@
-// Twin2xPlaneMosaic8's binding list: the documented position of every design register of both
-// cameras and of the trigger unit, and agreement with the design that the applet carries.
+// The binding lists of the link-aggregation applets: the documented position of every design
+// register of both cameras and of the trigger unit, and agreement with the design each applet carries.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "applets/Twin2xPlaneMono12/DesignRegisterList.h"
 #include "applets/Twin2xPlaneMosaic8/DesignRegisterList.h"
 #include "applets/common/registers/DesignRegisterMap.h"
 #include "sim/design/DesignImage.h"
 #include "tests/applets/common/DocumentedRegisterList.h"
 
-namespace velq::Twin2xPlaneMosaic8 {
+namespace velq {
 namespace {
 
 using enum DesignRegisterRole;
 using testing::absent;
 
 constexpr std::uint32_t triggerProcess = 2;
+constexpr std::size_t registerCount = 178;
 
-const DesignRegisterMap& mosaicMap() {
-  static const DesignRegisterMap map{designRegisterTable};
-  return map;
-}
-
-std::string designText() {
-  std::ifstream file(TWIN2X_PLANE_MOSAIC8_DESIGN_FILE);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// The 178 design parameters of the applet's documented binding table, entry = position - 1; camera
-// 1's name is camera 0's with its process and trigger camera, the ports' own "Cam0"/"Cam1" kept.
-constexpr testing::DocumentedRegister documentedParameters[] = {
+// Entry = position - 1; camera 1's name is camera 0's with its process and trigger camera, the
+// ports' own "Cam0"/"Cam1" kept. Positions 1 to 75 are each design's own.
+constexpr std::array<testing::DocumentedRegister, 38> mosaic8LeadingRegisters{{
     {LagLineLengthPort0, "Device1_Process<k>_LAG_MTUSizeCam0_LineLength", {0, 24, absent, absent}},
     {LagLineLengthPort1, "Device1_Process<k>_LAG_MTUSizeCam1_LineLength", {1, 25, absent, absent}},
     {LagPixelFormatPort0, "Device1_Process<k>_Camera0_PixelFormat", {2, 26, absent, absent}},
@@ -73,6 +66,51 @@ constexpr testing::DocumentedRegister documentedParameters[] = {
     {WhiteBalanceGreenCoefficient, "Device1_Process<k>_Bayer_White_GreenCoefficient", {69, 70, absent, absent}},
     {WhiteBalanceRedCoefficient, "Device1_Process<k>_Bayer_White_RedCoefficient", {71, 72, absent, absent}},
     {WhiteBalanceBlueCoefficient, "Device1_Process<k>_Bayer_White_BlueCoefficient", {73, 74, absent, absent}},
+}};
+
+constexpr std::array<testing::DocumentedRegister, 38> mono12LeadingRegisters{{
+    {LagLineLengthPort0, "Device1_Process<k>_LAG_MTUSizeCam0_LineLength", {0, 20, absent, absent}},
+    {LagLineLengthPort1, "Device1_Process<k>_LAG_MTUSizeCam1_LineLength", {1, 21, absent, absent}},
+    {LagPixelFormatPort0, "Device1_Process<k>_Camera0_PixelFormat", {2, 22, absent, absent}},
+    {LagPixelFormatPort1, "Device1_Process<k>_Camera1_PixelFormat", {3, 23, absent, absent}},
+    {LookupTableContent, "Device1_Process<k>_LookupTable_LookupTable_LUTcontent", {4, 24, absent, absent}},
+    {TriggerOutputSelect0, "Device1_Process2_Trigger_TriggerCam<k>_TriggerOutput_Select0_Select_Select", {5, 25, absent, absent}},
+    {TriggerOutputSelect1, "Device1_Process2_Trigger_TriggerCam<k>_TriggerOutput_Select1_Select_Select", {6, 26, absent, absent}},
+    {TriggerOutputSelect2, "Device1_Process2_Trigger_TriggerCam<k>_TriggerOutput_Select2_Select_Select", {7, 27, absent, absent}},
+    {TriggerOutputSelect3, "Device1_Process2_Trigger_TriggerCam<k>_TriggerOutput_Select3_Select_Select", {8, 28, absent, absent}},
+    {TriggerModeSelectExternal, "Device1_Process2_Trigger_TriggerCam<k>_TriggerMode_SelectExternal_Select", {9, 30, absent, absent}},
+    {PulseFormGeneratorsEnable, "Device1_Process2_Trigger_TriggerCam<k>_PulseFormGenerators_Enable_Select", {10, 31, absent, absent}},
+    {MissingFrameResetMissing, "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam<k>_ResetMissing_Mode", {11, 32, absent, absent}},
+    {PulseFormGenerator0ClearDownscale, "Device1_Process2_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator0_ClearDownscale_Mode", {12, 33, absent, absent}},
+    {PulseFormGenerator1ClearDownscale, "Device1_Process2_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator1_ClearDownscale_Mode", {13, 34, absent, absent}},
+    {PulseFormGenerator2ClearDownscale, "Device1_Process2_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode", {14, 35, absent, absent}},
+    {PulseFormGenerator3ClearDownscale, "Device1_Process2_Trigger_TriggerCam<k>_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode", {15, 36, absent, absent}},
+    {GeneratorsClearQueuePulse, "Device1_Process2_Trigger_TriggerCam<k>_Generators_ClearQueuePulse_Mode", {16, 37, absent, absent}},
+    {GeneratorsEnableQueue, "Device1_Process2_Trigger_TriggerCam<k>_Generators_EnableQueue_Select", {17, 38, absent, absent}},
+    {DownscaleClear, "Device1_Process2_Trigger_TriggerCam<k>_Downscale_Clear_Mode", {18, 39, absent, absent}},
+    {GeneratorsClearDownscale, "Device1_Process2_Trigger_TriggerCam<k>_Generators_ClearDownscale_Mode", {19, 40, absent, absent}},
+    {SynchronizeSlaveMode, "Device1_Process2_Trigger_TriggerCam<k>_Synchronize_SlaveMode_Select", {absent, 29, absent, absent}},
+    {LagSwap, "Device1_Process<k>_LAG_Swap_Swap_Value", {41, 44, absent, absent}},
+    {LagSelectTop, "Device1_Process<k>_LAG_SelectTop_SelectSource", {42, 45, absent, absent}},
+    {LagSelectBottom, "Device1_Process<k>_LAG_SelectBottom_SelectSource", {43, 46, absent, absent}},
+    {LagCameraWidth, "Device1_Process<k>_LAG_CameraWidth_LineLength", {47, 48, absent, absent}},
+    {BufferXLength, "Device1_Process<k>_Buffer_0_DRAM_A_0_XLength", {49, 51, absent, absent}},
+    {SecondBufferXLength, "Device1_Process<k>_Buffer_0_DRAM_A_1_XLength", {50, 52, absent, absent}},
+    {BufferYLength, "Device1_Process<k>_Buffer_0_DRAM_A_0_YLength", {53, 55, absent, absent}},
+    {SecondBufferYLength, "Device1_Process<k>_Buffer_0_DRAM_A_1_YLength", {54, 56, absent, absent}},
+    {BufferXOffset, "Device1_Process<k>_Buffer_0_DRAM_A_0_XOffset", {57, 59, absent, absent}},
+    {SecondBufferXOffset, "Device1_Process<k>_Buffer_0_DRAM_A_1_XOffset", {58, 60, absent, absent}},
+    {BufferYOffset, "Device1_Process<k>_Buffer_0_DRAM_A_0_YOffset", {61, 63, absent, absent}},
+    {SecondBufferYOffset, "Device1_Process<k>_Buffer_0_DRAM_A_1_YOffset", {62, 64, absent, absent}},
+    {BufferOverflow, "Device1_Process<k>_Overflow_OverflowOccurred", {65, 68, absent, absent}},
+    {BufferFillLevel, "Device1_Process<k>_Buffer_0_DRAM_A_0_FillLevel", {66, 69, absent, absent}},
+    {SecondBufferFillLevel, "Device1_Process<k>_Buffer_0_DRAM_A_1_FillLevel", {67, 70, absent, absent}},
+    {OutputFormatSelect, "Device1_Process<k>_OutputFormat_FG_FORMAT_SelectSource", {71, 72, absent, absent}},
+    {OutputBitAlignment, "Device1_Process<k>_OutputFormat_FG_BITALIGNMENT_Value", {73, 74, absent, absent}},
+}};
+
+// Positions 76 to 178, the same in both designs: the rest of the trigger unit.
+constexpr std::array<testing::DocumentedRegister, 53> trailingTriggerRegisters{{
     {GeneratorMinimumPeriod, "Device1_Process2_Trigger_TriggerCam<k>_Generators_Generator_MinimumPeriod_Number", {75, 76, absent, absent}},
     {ReadQueueStatus, "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status", {77, 77, 77, 77}},
     {ClearOverride, "Device1_Process2_Trigger_Monitoring_ClearOverrideCam<k>_Mode", {78, 79, absent, absent}},
@@ -126,29 +164,62 @@ constexpr testing::DocumentedRegister documentedParameters[] = {
     {OutputStatisticsClearPulses, "Device1_Process2_Trigger_TriggerCam<k>_OutputStatistics_ClearPulses_Mode", {172, 173, absent, absent}},
     {MissingFrameClear, "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam<k>_Mode", {174, 175, absent, absent}},
     {OutputEventSelect, "Device1_Process2_Trigger_TriggerCam<k>_OutputEvent_Select_Select", {176, 177, absent, absent}},
+}};
+
+struct BindingRow {
+  const char* applet;
+  const DesignRegisterTable* table;
+  std::span<const testing::DocumentedRegister> leading;
+  const char* designFile;
 };
 
-TEST(Twin2xPlaneMosaic8Binding, EveryRoleAndCameraHasItsDocumentedPosition) {
-  for (const testing::DocumentedRegister& documented : documentedParameters)
-    for (std::uint32_t camera = 0; camera < 4; ++camera)
-      EXPECT_EQ(mosaicMap().parameterEntry(documented.role, camera), documented.entries[camera])
-          << documented.name << " camera " << camera;
+const BindingRow bindingRows[] = {
+    {"Twin2xPlaneMosaic8", &Twin2xPlaneMosaic8::designRegisterTable, mosaic8LeadingRegisters,
+     TWIN2X_PLANE_MOSAIC8_DESIGN_FILE},
+    {"Twin2xPlaneMono12", &Twin2xPlaneMono12::designRegisterTable, mono12LeadingRegisters,
+     TWIN2X_PLANE_MONO12_DESIGN_FILE},
+};
+
+class BindingTest : public ::testing::TestWithParam<BindingRow> {
+protected:
+  BindingTest() : map(*GetParam().table) {
+    documented.assign(GetParam().leading.begin(), GetParam().leading.end());
+    documented.insert(documented.end(), trailingTriggerRegisters.begin(), trailingTriggerRegisters.end());
+  }
+
+  std::string designText() const {
+    std::ifstream file(GetParam().designFile);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  const DesignRegisterMap map;
+  std::vector<testing::DocumentedRegister> documented;
+};
+
+TEST_P(BindingTest, EveryRoleAndCameraHasItsDocumentedPosition) {
+  testing::expectEntriesOfEveryRoleAndCamera(documented, &DesignRegisterMap::parameterEntry, map);
 }
 
-TEST(Twin2xPlaneMosaic8Binding, BindsTheDocumentedNamesInOrderAndNoBoardRegister) {
-  const auto documented = testing::namesInEntryOrder(documentedParameters, 178);
-  EXPECT_EQ(testing::boundNames(mosaicMap().boundParameters(), triggerProcess), documented);
-  EXPECT_TRUE(mosaicMap().boundBoardRegisters().empty());
+TEST_P(BindingTest, BindsTheDocumentedNamesInOrderAndNoBoardRegister) {
+  EXPECT_EQ(testing::boundNames(map.boundParameters(), triggerProcess),
+            testing::namesInEntryOrder(documented, registerCount));
+  EXPECT_TRUE(map.boundBoardRegisters().empty());
 }
 
-TEST(Twin2xPlaneMosaic8Binding, EveryBoundNameIsAParameterOfTheDesign) {
+TEST_P(BindingTest, EveryBoundNameIsAParameterOfTheDesign) {
   const sim::DesignParseResult parsed = sim::parseDesignDescription(designText());
   ASSERT_TRUE(parsed.design) << parsed.error;
   const std::set<std::string> parameters(parsed.design->parameters.begin(), parsed.design->parameters.end());
-  for (const std::string& name : testing::boundNames(mosaicMap().boundParameters(), triggerProcess))
+  for (const std::string& name : testing::boundNames(map.boundParameters(), triggerProcess))
     EXPECT_TRUE(parameters.contains(name)) << name;
-  EXPECT_EQ(parameters.size(), 178u);
+  EXPECT_EQ(parameters.size(), registerCount);
 }
 
+std::string appletOf(const ::testing::TestParamInfo<BindingRow>& row) { return row.param.applet; }
+
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, BindingTest, ::testing::ValuesIn(bindingRows), appletOf);
+
 }  // namespace
-}  // namespace velq::Twin2xPlaneMosaic8
+}  // namespace velq

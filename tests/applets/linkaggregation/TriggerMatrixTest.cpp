@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-#include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
+#include "tests/applets/linkaggregation/LinkAggregationApplet.h"
+#include "tests/applets/linkaggregation/LinkAggregationSession.h"
 
 namespace velq::testing {
 namespace {
@@ -28,7 +29,7 @@ std::string generatorRegister(std::uint32_t generator, const char* rest) {
   return "TriggerCam<k>_PulseFormGenerators_PulseFormGenerator" + std::to_string(generator) + "_" + rest;
 }
 
-class TriggerTest : public Mosaic8Session {
+class TriggerTest : public LinkAggregationMatrix<LinkAggregationSession> {
 protected:
   std::uint64_t triggerCamValue(std::string rest, std::uint32_t camera) {
     rest.replace(rest.find("<k>"), 3, std::to_string(camera));
@@ -36,7 +37,7 @@ protected:
   }
 };
 
-TEST_F(TriggerTest, DelaysAndTheFirstWidthRoundToTicksTheOtherWidthsTruncate) {
+TEST_P(TriggerTest, DelaysAndTheFirstWidthRoundToTicksTheOtherWidthsTruncate) {
   ASSERT_EQ(setDouble(framesPerSecond, 0.0146), 0);  // a period of 68.5 s leaves every width room
   for (std::uint32_t generator = 0; generator < 4; ++generator) {
     ASSERT_EQ(setDouble(generatorParameter(generator, 3), 1.0, 1), 0) << generator;
@@ -49,7 +50,7 @@ TEST_F(TriggerTest, DelaysAndTheFirstWidthRoundToTicksTheOtherWidthsTruncate) {
   EXPECT_DOUBLE_EQ(get<double>(generatorParameter(2, 3)), 68000000.0);
 }
 
-TEST_F(TriggerTest, TimesOutsideTheirRangesAreRefusedAndLeaveTheCache) {
+TEST_P(TriggerTest, TimesOutsideTheirRangesAreRefusedAndLeaveTheCache) {
   const struct {
     std::uint32_t parameter;
     double value;
@@ -62,7 +63,7 @@ TEST_F(TriggerTest, TimesOutsideTheirRangesAreRefusedAndLeaveTheCache) {
   }
 }
 
-TEST_F(TriggerTest, DownscaleAndPhaseOfGeneratorTwoBoundEachOther) {
+TEST_P(TriggerTest, DownscaleAndPhaseOfGeneratorTwoBoundEachOther) {
   EXPECT_EQ(set(generatorParameter(2, 0), 8), valueOutOfRange);
   ASSERT_EQ(set(generatorParameter(2, 0), 4), 0);
   EXPECT_EQ(set(generatorParameter(2, 1), 4), valueOutOfRange);
@@ -74,14 +75,14 @@ TEST_F(TriggerTest, DownscaleAndPhaseOfGeneratorTwoBoundEachOther) {
   EXPECT_EQ(set(generatorParameter(2, 0), 3), valueOutOfRange);
 }
 
-TEST_F(TriggerTest, TheInputDownscaleReachesTheLargestUnsignedValue) {
+TEST_P(TriggerTest, TheInputDownscaleReachesTheLargestUnsignedValue) {
   ASSERT_EQ(set(inputDownscale, 4294967295u), 0);
   EXPECT_EQ(triggerValue("TriggerCam0_Downscale_Downscale_Downscale", 0), 4294967295u);
   EXPECT_EQ(get(inputDownscale), 4294967295u);
 }
 
 // The period equals the largest quotient at 25 frames per second: the check is strict.
-TEST_F(TriggerTest, ARateIsRefusedWhoseCheckMeetsAGeneratorsQuotientExactly) {
+TEST_P(TriggerTest, ARateIsRefusedWhoseCheckMeetsAGeneratorsQuotientExactly) {
   ASSERT_EQ(setDouble(framesPerSecond, 1.0), 0);
   ASSERT_EQ(setDouble(generatorParameter(3, 3), 40000.0), 0);
   EXPECT_EQ(setDouble(framesPerSecond, 25.0), timingConflict);
@@ -92,7 +93,7 @@ TEST_F(TriggerTest, ARateIsRefusedWhoseCheckMeetsAGeneratorsQuotientExactly) {
 }
 
 // Each code's multiplexer select and invert, as the output-source table decodes them.
-TEST_F(TriggerTest, EveryOutputSourceDecodesToItsSelectAndInvert) {
+TEST_P(TriggerTest, EveryOutputSourceDecodesToItsSelectAndInvert) {
   const std::array<std::array<std::uint32_t, 2>, 12> decoded{{
       {0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {5, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 0}, {4, 1},
   }};
@@ -105,7 +106,7 @@ TEST_F(TriggerTest, EveryOutputSourceDecodesToItsSelectAndInvert) {
   EXPECT_EQ(set(200394, 12), valueOutOfRange);
 }
 
-TEST_F(TriggerTest, StoppingAsynchronouslyGroundsTheFourOutputsAndCachesLaterSources) {
+TEST_P(TriggerTest, StoppingAsynchronouslyGroundsTheFourOutputsAndCachesLaterSources) {
   ASSERT_EQ(set(triggerState, active), 0);
   ASSERT_EQ(set(triggerState, asyncStop), 0);
   for (std::uint32_t output = 0; output < 4; ++output) {
@@ -123,13 +124,13 @@ TEST_F(TriggerTest, StoppingAsynchronouslyGroundsTheFourOutputsAndCachesLaterSou
 
 // Generator mode from Sync Stop: Active, Async Stop, Sync Stop, Active. The last step clears and
 // starts without applying the sources again.
-TEST_F(TriggerTest, TheGeneratorCycleThroughBothStopsEndsWithTheOutputsGrounded) {
+TEST_P(TriggerTest, TheGeneratorCycleThroughBothStopsEndsWithTheOutputsGrounded) {
   for (const std::uint32_t state : {active, asyncStop, syncStop, active}) ASSERT_EQ(set(triggerState, state, 1), 0);
   EXPECT_EQ(triggerValue("TriggerCam1_TriggerOutput_Select0_Select_Select", 1), 5u);
   EXPECT_EQ(triggerValue("TriggerCam1_Generators_ClearQueuePulse_Mode", 1), 0u);
 }
 
-TEST_F(TriggerTest, ClearingResetsTheMonitorAndAllFourGeneratorsDownscalers) {
+TEST_P(TriggerTest, ClearingResetsTheMonitorAndAllFourGeneratorsDownscalers) {
   ASSERT_EQ(set(triggerState, active), 0);
   EXPECT_EQ(triggerValue("Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode", 0), 2u);
   for (std::uint32_t generator = 0; generator < 4; ++generator)
@@ -138,7 +139,7 @@ TEST_F(TriggerTest, ClearingResetsTheMonitorAndAllFourGeneratorsDownscalers) {
 
 // The external mode takes no software trigger; the other modes make every trigger parameter of
 // the port, those of generator 3 and output 3 included, read and write.
-TEST_F(TriggerTest, TheModeDecidesTheAccessOfThePortsTriggerParameters) {
+TEST_P(TriggerTest, TheModeDecidesTheAccessOfThePortsTriggerParameters) {
   ASSERT_EQ(set(areaTriggerMode, externalMode, 1), 0);
   EXPECT_EQ(node(1, sendSoftwareTrigger)->access, 1);
   EXPECT_EQ(node(1, generatorParameter(3, 3))->access, 7);
@@ -147,7 +148,7 @@ TEST_F(TriggerTest, TheModeDecidesTheAccessOfThePortsTriggerParameters) {
   EXPECT_EQ(node(1, sendSoftwareTrigger)->access, 7);
 }
 
-TEST_F(TriggerTest, SynchronizingCameraOneFromExternalAndActiveLeavesTheSlaveModeUnset) {
+TEST_P(TriggerTest, SynchronizingCameraOneFromExternalAndActiveLeavesTheSlaveModeUnset) {
   ASSERT_EQ(set(triggerState, active, 1), 0);
   ASSERT_EQ(set(areaTriggerMode, externalMode, 1), 0);
   boardsim_log_clear();
@@ -162,7 +163,7 @@ TEST_F(TriggerTest, SynchronizingCameraOneFromExternalAndActiveLeavesTheSlaveMod
 }
 
 // One register serves both cameras: the camera set last decides, and either camera reads it back.
-TEST_F(TriggerTest, TheDebounceOfTheCameraSetLastHoldsForBoth) {
+TEST_P(TriggerTest, TheDebounceOfTheCameraSetLastHoldsForBoth) {
   ASSERT_EQ(setDouble(debounce, 1.0, 0), 0);
   ASSERT_EQ(setDouble(debounce, 2.0, 1), 0);
   EXPECT_EQ(triggerValue("TriggerInput_Debounce8_Prescale_Period", 0), 42u);
@@ -172,12 +173,9 @@ TEST_F(TriggerTest, TheDebounceOfTheCameraSetLastHoldsForBoth) {
 
 // Start-up without the default set: each camera's outputs grounded, its generator held, and the
 // constructor's sources (6, 7, 5, 5 and 0 for the camera trigger) applied.
-class TriggerStartUpTest : public SetterSession {
-protected:
-  TriggerStartUpTest() : SetterSession("Twin2xPlaneMosaic8") {}
-};
+using TriggerStartUpTest = LinkAggregationMatrix<SetterSession>;
 
-TEST_F(TriggerStartUpTest, AppliesTheConstructorsSourcesToBothCameras) {
+TEST_P(TriggerStartUpTest, AppliesTheConstructorsSourcesToBothCameras) {
   constexpr std::array<std::array<std::uint32_t, 2>, 4> outputs{{{0, 1}, {1, 1}, {5, 1}, {5, 1}}};
   for (std::uint32_t camera = 0; camera < 2; ++camera) {
     const std::string cam = "Device1_Process2_Trigger_TriggerCam" + std::to_string(camera) + "_";
@@ -190,6 +188,9 @@ TEST_F(TriggerStartUpTest, AppliesTheConstructorsSourcesToBothCameras) {
     EXPECT_EQ(designValue((cam + "Generators_ClearQueuePulse_Mode").c_str(), camera), 1u);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, TriggerTest, linkAggregationApplets, appletName);
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, TriggerStartUpTest, linkAggregationApplets, appletName);
 
 }  // namespace
 }  // namespace velq::testing
