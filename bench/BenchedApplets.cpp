@@ -10,6 +10,7 @@
 #include "TetraScanColor24DesignImage.h"
 #include "TetraScanMono16DesignImage.h"
 #include "TetraScanMono8DesignImage.h"
+#include "Twin2xPlaneMono12DesignImage.h"
 #include "Twin2xPlaneMosaic8DesignImage.h"
 
 namespace velq::bench {
@@ -86,6 +87,16 @@ std::span<const BenchedApplet> benchedApplets() {
       lineScanRow("TetraScanMono16", TetraScanMono16::designImage, TetraScanMono16::designImageSize),
       lineScanRow("TetraScanMono8", TetraScanMono8::designImage, TetraScanMono8::designImageSize),
       lineScanRow("TetraScanColor24", TetraScanColor24::designImage, TetraScanColor24::designImageSize),
+      // Its 4096-entry table is not measured against the 256-entry baseline write.
+      BenchedApplet{.name = "Twin2xPlaneMono12",
+                    .designImage = Twin2xPlaneMono12::designImage,
+                    .designImageSize = Twin2xPlaneMono12::designImageSize,
+                    .boundDesignParameters = 178,
+                    .boundBoardRegisters = 0,
+                    .designParameterName = "Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select",
+                    .boardRegisterName = nullptr,
+                    .pixelFormatName = "Device1_Process0_Camera0_PixelFormat",
+                    .hasProcessingLut = false},
   };
   return applets;
 }
