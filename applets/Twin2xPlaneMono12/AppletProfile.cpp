@@ -9,8 +9,7 @@
 #include "applets/Twin2xPlaneMono12/Dimensions.h"
 #include "applets/Twin2xPlaneMono12/OutputFormat.h"
 #include "applets/Twin2xPlaneMono12/ParameterTable.h"
-#include "applets/common/camera/LinkAggregationTables.h"
-#include "applets/common/registry/LinkAggregationEvents.h"
+#include "applets/common/applet/LinkAggregationProfile.h"
 
 namespace velq::Twin2xPlaneMono12 {
 namespace {
@@ -24,38 +23,23 @@ constexpr std::array<FrameBuffer, 2> frameBuffers{{
 
 }  // namespace
 
-// No camera simulator and no white balance: the ports' images come from the cameras. Offsets go up
-// to the buffer size less the partner size.
-constexpr AppletProfile profile{
-    .appletName = "Twin2xPlaneMono12",
-    .designImageName = "Twin2xPlaneMono12.hap",
-    .cameraCount = cameraCount,
-    .maxImageWidth = 4096,
-    .minImageWidth = 16,
-    .imageWidthStep = 16,
-    .maxImageHeight = 4096,
-    .minImageHeight = 2,
-    .lutEntries = 4096,
-    .lutInBits = 12,
-    .lutOutBits = 12,
-    .pixelDepth = 12,
-    .processingGainMax = 4096.0,
-    .cameraFormats = linkAggregation::cameraFormats,
-    .outputFormats = outputFormats,
-    .outputFormat = 3,
-    .generatorByteFactors = {},
-    .triggerOutputSources = linkAggregation::triggerOutputSources,
-    .pulseFormGeneratorCount = 4,
-    .whiteBalanceGainMax = 0.0,
-    .appletVersion = 2,
-    .appletRevision = 4,
-    .parameterTable = parameterTable,
-    .eventAliases = linkAggregation::eventAliases,
-    .entryGeneration = EntryGeneration::Older,
-    .triggerOutputCount = 4,
-    .largestTriggerInputDownscale = 4294967295,
-    .offsetsKeepMinimumSize = false,
-    .frameBuffers = frameBuffers,
-};
+// The gray table takes 12 bits in and out; the output is 8 bits unless set to 16.
+constexpr AppletProfile profile = [] {
+  AppletProfile own = linkAggregation::familyProfile;
+  own.appletName = "Twin2xPlaneMono12";
+  own.designImageName = "Twin2xPlaneMono12.hap";
+  own.cameraCount = cameraCount;
+  own.imageWidthStep = 16;
+  own.lutEntries = 4096;
+  own.lutInBits = 12;
+  own.lutOutBits = 12;
+  own.pixelDepth = 12;
+  own.processingGainMax = 4096.0;
+  own.outputFormats = outputFormats;
+  own.outputFormat = 3;
+  own.parameterTable = parameterTable;
+  own.frameBuffers = frameBuffers;
+  return own;
+}();
 
 }  // namespace velq::Twin2xPlaneMono12

@@ -9,6 +9,7 @@
 #include "applets/Twin2xPlaneMosaic8/AppletProfile.h"
 #include "applets/Twin2xPlaneMosaic8/Dimensions.h"
 #include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/registry/LinkAggregationInfo.h"
 #include "applets/common/registry/LinkAggregationSymbols.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
@@ -21,24 +22,20 @@ constexpr std::array<std::span<const EnumEntry>, 1> ownEnumTables{enums::bayerPa
 
 }  // namespace
 
-const InfoRecords infoRecords{
-    .profile = &profile,
-    .description = "Framewell Extended LAG for compatible link aggregation cameras with high quality extended Bayer "
-                   "(QX2) demosaicing, 8Bit image processing, white balancing and lookup table for two Gigabit "
-                   "Ethernet grayscale area scan cameras with Bayer CFA.",
-    .productLine = "Framewell Extended:LAG:Area",
-    .appletClass = "class=standard,family=framewell,type=dual,sensortype=area,color=bayer,interface=gige,lag=2",
-    .version = "2.4.2.2",
-    .buildVersion = "2.4.2.2.20161220.050922",
-    .identifier = "6ac03c62-3e01-4b18-84eb-a935db588e4b",
-    .icon = {icon, iconSize},
-    .iconAtEveryIndex = true,
-    .designImage = {designImage, designImageSize},
-    .portNumbers = portNumbers,
-    .answer848 = 0,
-    .answer1045 = 1,
-    .answer2816 = 1,
-    .enumValues = linkAggregation::enumValuesOf<profile, ownEnumTables>,
-};
+const InfoRecords infoRecords = [] {
+  InfoRecords own = linkAggregation::familyInfoRecords;
+  own.profile = &profile;
+  own.description = "Framewell Extended LAG for compatible link aggregation cameras with high quality extended Bayer "
+                    "(QX2) demosaicing, 8Bit image processing, white balancing and lookup table for two Gigabit "
+                    "Ethernet grayscale area scan cameras with Bayer CFA.";
+  own.appletClass = "class=standard,family=framewell,type=dual,sensortype=area,color=bayer,interface=gige,lag=2";
+  own.buildVersion = "2.4.2.2.20161220.050922";
+  own.identifier = "6ac03c62-3e01-4b18-84eb-a935db588e4b";
+  own.icon = {icon, iconSize};
+  own.designImage = {designImage, designImageSize};
+  own.portNumbers = portNumbers;
+  own.enumValues = linkAggregation::enumValuesOf<profile, ownEnumTables>;
+  return own;
+}();
 
 }  // namespace velq::Twin2xPlaneMosaic8

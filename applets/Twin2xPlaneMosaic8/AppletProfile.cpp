@@ -9,8 +9,7 @@
 #include "applets/Twin2xPlaneMosaic8/ColourLookupTables.h"
 #include "applets/Twin2xPlaneMosaic8/Dimensions.h"
 #include "applets/Twin2xPlaneMosaic8/ParameterTable.h"
-#include "applets/common/camera/LinkAggregationTables.h"
-#include "applets/common/registry/LinkAggregationEvents.h"
+#include "applets/common/applet/LinkAggregationProfile.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
 namespace {
@@ -21,39 +20,25 @@ constexpr std::array<EnumEntry, 1> outputFormats{{
 
 }  // namespace
 
-// No camera simulator: the ports' images come from the cameras. Offsets go up to the buffer size
-// less the partner size; the white-balance gains reach 4.
-constexpr AppletProfile profile{
-    .appletName = "Twin2xPlaneMosaic8",
-    .designImageName = "Twin2xPlaneMosaic8.hap",
-    .cameraCount = cameraCount,
-    .maxImageWidth = 4096,
-    .minImageWidth = 16,
-    .imageWidthStep = 8,
-    .maxImageHeight = 4096,
-    .minImageHeight = 2,
-    .lutEntries = 256,
-    .lutInBits = 8,
-    .lutOutBits = 8,
-    .pixelDepth = 8,
-    .processingGainMax = 256.0,
-    .cameraFormats = linkAggregation::cameraFormats,
-    .outputFormats = outputFormats,
-    .outputFormat = 2,
-    .generatorByteFactors = {},
-    .triggerOutputSources = linkAggregation::triggerOutputSources,
-    .pulseFormGeneratorCount = 4,
-    .whiteBalanceGainMax = 4.0,
-    .appletVersion = 2,
-    .appletRevision = 4,
-    .parameterTable = parameterTable,
-    .eventAliases = linkAggregation::eventAliases,
-    .entryGeneration = EntryGeneration::Older,
-    .triggerOutputCount = 4,
-    .largestTriggerInputDownscale = 4294967295,
-    .offsetsKeepMinimumSize = false,
-    .lutChannels = colourLutChannels,
-    .offsetFollower = followOffsets,
-};
+// The white-balance gains reach 4; the Bayer pattern follows the offsets.
+constexpr AppletProfile profile = [] {
+  AppletProfile own = linkAggregation::familyProfile;
+  own.appletName = "Twin2xPlaneMosaic8";
+  own.designImageName = "Twin2xPlaneMosaic8.hap";
+  own.cameraCount = cameraCount;
+  own.imageWidthStep = 8;
+  own.lutEntries = 256;
+  own.lutInBits = 8;
+  own.lutOutBits = 8;
+  own.pixelDepth = 8;
+  own.processingGainMax = 256.0;
+  own.outputFormats = outputFormats;
+  own.outputFormat = 2;
+  own.whiteBalanceGainMax = 4.0;
+  own.parameterTable = parameterTable;
+  own.lutChannels = colourLutChannels;
+  own.offsetFollower = followOffsets;
+  return own;
+}();
 
 }  // namespace velq::Twin2xPlaneMosaic8

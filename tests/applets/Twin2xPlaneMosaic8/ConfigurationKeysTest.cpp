@@ -1,8 +1,10 @@
 // Twin2xPlaneMosaic8's port sections of configuration files through the host's exports: the 57 keys a
 // port saves, a file loaded back into a fresh instance and an odd loaded x offset.
+#include <array>
 #include <string>
 
 #include "tests/applets/linkaggregation/ConfigurationSession.h"
+#include "tests/applets/linkaggregation/LinkAggregationKeyLines.h"
 
 namespace velq::testing {
 namespace {
@@ -13,31 +15,10 @@ constexpr std::int32_t bayerInit = 13020;
 constexpr std::int32_t select3 = 300235;
 constexpr std::int32_t generator3Width = 300231;
 
-// A port's section after the default set: the debounce and the generators' times as the design
-// holds them, in microseconds.
-const Lines defaultSection = {
-    "FG_TIMEOUT=1000000;", "FG_GBE_CAMTYPE=0;", "FG_MTU_SIZE=7204;", "FG_SWAP_CHANNELS=1;",
-    "FG_CAMERA_WIDTH=1024;", "FG_WIDTH=1024;", "FG_HEIGHT=1024;", "FG_XOFFSET=0;", "FG_YOFFSET=0;",
-    "FG_FORMAT=2;", "FG_BITALIGNMENT=1;", "FG_LUT_TYPE=3;", "FG_LUT_CUSTOM_FILE='';",
-    "FG_PROCESSING_OFFSET=0;", "FG_PROCESSING_GAIN=1;", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_INVERT=0;",
-    "FG_BAYERINIT=2;", "FG_SCALINGFACTOR_GREEN=1;", "FG_SCALINGFACTOR_RED=1;", "FG_SCALINGFACTOR_BLUE=1;",
-    "FG_AREATRIGGERMODE=1;", "FG_TRIGGERSTATE=2;", "FG_TRIGGER_FRAMESPERSECOND=8;", "FG_TRIGGERIN_DEBOUNCE=1.008;",
-    "FG_TRIGGERIN_SRC=0;", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_DOWNSCALE=1;",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;", "FG_TRIGGERIN_BYPASS_SRC=0;", "FG_TRIGGER_MULTIPLY_PULSES=1;",
-    "FG_TRIGGERQUEUE_MODE=0;", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN0_WIDTH=4000;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN1_WIDTH=4;",
-    "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN2_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN2_WIDTH=4;",
-    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE=1;", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN3_DELAY=0;", "FG_TRIGGER_PULSEFORMGEN3_WIDTH=4;",
-    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;", "FG_TRIGGEROUT_SELECT0=6;", "FG_TRIGGEROUT_SELECT1=7;",
-    "FG_TRIGGEROUT_SELECT2=5;", "FG_TRIGGEROUT_SELECT3=5;", "FG_TRIGGEROUT_STATS_SOURCE=0;",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
-};
+// A port's section after the default set, with the Bayer pattern and the white balance.
+const std::array<const char*, 4> bayerKeyLines{
+    "FG_BAYERINIT=2;", "FG_SCALINGFACTOR_GREEN=1;", "FG_SCALINGFACTOR_RED=1;", "FG_SCALINGFACTOR_BLUE=1;"};
+const Lines defaultSection = defaultSectionWith("FG_FORMAT=2;", bayerKeyLines);
 
 class ConfigurationKeysTest : public ConfigurationSession {
 protected:
