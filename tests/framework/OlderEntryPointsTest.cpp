@@ -1,22 +1,24 @@
-// The older entry points, as a host meets them in an applet built on them: the type code stops at
+// The older entry points, as a host meets them in each applet built on them: the type code stops at
 // the export stub, runtime parameters go to the runtime's untyped calls, and Std_entry hands the
 // runtime a yes/no slave flag and applies the default set only without flags.
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
 namespace {
 
-constexpr const char* appletName = "Twin2xPlaneMosaic8";
+// The applets on the older entry points.
+constexpr std::array<const char*, 2> olderEntryApplets{"Twin2xPlaneMosaic8", "Twin2xPlaneMono12"};
 constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t unknownRuntimeId = BOARDSIM_ERR_UNKNOWN_ID;
 
-class OlderEntryPointsTest : public AppletTest {
+class OlderEntryPointsTest : public AppletTest, public ::testing::WithParamInterface<const char*> {
 protected:
-  OlderEntryPointsTest() : AppletTest(appletName) {}
+  OlderEntryPointsTest() : AppletTest(GetParam()) {}
 
   // Calls of the runtime's typed parameter entries since the log was cleared.
   static std::size_t typedCalls() {
@@ -45,7 +47,7 @@ constexpr std::array<RoutingCase, 7> routingCases{{
 
 constexpr std::array<std::int32_t, 4> typeCodes{2, 3, 4, 4096};
 
-TEST_F(OlderEntryPointsTest, RoutesByIdRangeAloneWhateverTheTypeCode) {
+TEST_P(OlderEntryPointsTest, RoutesByIdRangeAloneWhateverTheTypeCode) {
   for (const RoutingCase& c : routingCases) {
     ScopedEnvironment access("VELQ_ENABLE_DRA", c.directRegisterAccess ? "yes" : nullptr);
     ASSERT_NE(create(), nullptr);
@@ -91,7 +93,7 @@ TEST_F(OlderEntryPointsTest, RoutesByIdRangeAloneWhateverTheTypeCode) {
   }
 }
 
-TEST_F(OlderEntryPointsTest, TheRuntimesOwnParameterKeepsItsValueUntyped) {
+TEST_P(OlderEntryPointsTest, TheRuntimesOwnParameterKeepsItsValueUntyped) {
   ASSERT_NE(create(), nullptr);
   boardsim_log_clear();
   std::uint32_t timeout = 77;
@@ -110,7 +112,7 @@ TEST_F(OlderEntryPointsTest, TheRuntimesOwnParameterKeepsItsValueUntyped) {
 
 // A 32-bit answer arrives in a cleared 64-bit cell; the cell is cleared before the call, also
 // when the call then fails.
-TEST_F(OlderEntryPointsTest, TypeCodesThreeAndFourClearTheCallersEightBytesFirst) {
+TEST_P(OlderEntryPointsTest, TypeCodesThreeAndFourClearTheCallersEightBytesFirst) {
   ASSERT_NE(create(), nullptr);
   for (const std::int32_t type : typeCodes) {
     std::uint64_t cell = ~std::uint64_t{0};
@@ -121,7 +123,7 @@ TEST_F(OlderEntryPointsTest, TypeCodesThreeAndFourClearTheCallersEightBytesFirst
   EXPECT_EQ(applet().Fg_setParameterWithType(slot(), 2000600, nullptr, 0, 2), invalidParameter);
 }
 
-TEST_F(OlderEntryPointsTest, WithoutAnInstanceTheStubsAnswerInvalidHandle) {
+TEST_P(OlderEntryPointsTest, WithoutAnInstanceTheStubsAnswerInvalidHandle) {
   std::uint64_t value = 0;
   EXPECT_EQ(applet().Fg_setParameterWithType(nullptr, 100, &value, 0, 2), -2001);
   host::Instance none = nullptr;
@@ -139,7 +141,7 @@ std::size_t defaultTimeoutsWrittenUntyped() {
   return writes;
 }
 
-TEST_F(OlderEntryPointsTest, AnyFlagMakesASlaveAndSkipsTheDefaultSet) {
+TEST_P(OlderEntryPointsTest, AnyFlagMakesASlaveAndSkipsTheDefaultSet) {
   const struct {
     std::int32_t flags;
     std::int32_t slave;
@@ -156,7 +158,7 @@ TEST_F(OlderEntryPointsTest, AnyFlagMakesASlaveAndSkipsTheDefaultSet) {
 }
 
 // Every failure gives back what was acquired: the design once, no runtime handle to free.
-TEST_F(OlderEntryPointsTest, FailedCreationGivesEverythingBackAndAnswersNull) {
+TEST_P(OlderEntryPointsTest, FailedCreationGivesEverythingBackAndAnswersNull) {
   const struct {
     const char* function;
     std::int64_t code;
@@ -183,6 +185,10 @@ TEST_F(OlderEntryPointsTest, FailedCreationGivesEverythingBackAndAnswersNull) {
     }
   }
 }
+
+std::string appletOf(const ::testing::TestParamInfo<const char*>& row) { return row.param; }
+
+INSTANTIATE_TEST_SUITE_P(OlderEntries, OlderEntryPointsTest, ::testing::ValuesIn(olderEntryApplets), appletOf);
 
 }  // namespace
 }  // namespace velq::testing
