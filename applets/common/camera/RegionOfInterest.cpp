@@ -1,7 +1,6 @@
-// The region of interest of a camera: its size and offsets, each bounded by the
-// partner's current value, written to the registers of each of the camera's frame buffers in turn.
-// After a change the partner's
-// published maximum follows, so offset plus size stays within the image limits.
+// The region of interest of a camera: its size and offsets, each bounded by the partner's current
+// value, written to the registers of each of the camera's frame buffers in turn. After a change the
+// partner's published maximum follows, so offset plus size stays within the image limits.
 #include "applets/common/camera/CameraSetters.h"
 
 #include "applets/common/camera/Setter.h"
