@@ -6,6 +6,9 @@
 
 #include <array>
 
+#include "applets/common/registry/JoinedTables.h"
+#include "tests/applets/common/TriggerKeyLines.h"
+
 namespace velq::testing {
 
 // The section's head, before the output format: the timeout, the camera and the region.
@@ -32,34 +35,30 @@ inline constexpr std::array<const char*, 9> areaScanSimulatorKeyLines{
 };
 
 // The section's tail, after the applet's own keys: the trigger unit and the digital output.
-inline constexpr std::array<const char*, 27> areaScanTriggerKeyLines{
-    "FG_AREATRIGGERMODE=1;",
-    "FG_TRIGGERSTATE=2;",
-    "FG_TRIGGER_FRAMESPERSECOND=8;",
-    "FG_TRIGGERIN_DEBOUNCE=0;",
-    "FG_TRIGGERIN_SRC=0;",
-    "FG_TRIGGERIN_POLARITY=0;",
-    "FG_TRIGGERIN_DOWNSCALE=1;",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGERIN_BYPASS_SRC=0;",
-    "FG_TRIGGER_MULTIPLY_PULSES=1;",
-    "FG_TRIGGERQUEUE_MODE=0;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
-    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
-    "FG_TRIGGEROUT_SELECT0=6;",
-    "FG_TRIGGEROUT_SELECT1=7;",
-    "FG_TRIGGEROUT_STATS_SOURCE=0;",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
-    "FG_DIGIO_OUTPUT=3;",
-};
+inline constexpr auto areaScanTriggerKeyLines = joined(
+    std::array<const char*, 4>{
+        "FG_AREATRIGGERMODE=1;",
+        "FG_TRIGGERSTATE=2;",
+        "FG_TRIGGER_FRAMESPERSECOND=8;",
+        "FG_TRIGGERIN_DEBOUNCE=0;",
+    },
+    triggerInputKeyLines,
+    std::array<const char*, 14>{
+        "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
+        "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
+        "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
+        "FG_TRIGGER_PULSEFORMGEN0_WIDTH=0;",
+        "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
+        "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
+        "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
+        "FG_TRIGGER_PULSEFORMGEN1_WIDTH=0;",
+        "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
+        "FG_TRIGGEROUT_SELECT0=6;",
+        "FG_TRIGGEROUT_SELECT1=7;",
+        "FG_TRIGGEROUT_STATS_SOURCE=0;",
+        "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
+        "FG_DIGIO_OUTPUT=3;",
+    });
+static_assert(areaScanTriggerKeyLines.size() == 27);
 
 }  // namespace velq::testing

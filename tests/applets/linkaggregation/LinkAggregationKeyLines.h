@@ -7,7 +7,9 @@
 #include <span>
 #include <string>
 
+#include "applets/common/registry/JoinedTables.h"
 #include "tests/applets/common/ConfigurationLines.h"
+#include "tests/applets/common/TriggerKeyLines.h"
 
 namespace velq::testing {
 
@@ -36,44 +38,40 @@ inline constexpr std::array<const char*, 7> lookupTableKeyLines{
 };
 
 // The section's tail, after the applet's own keys: the trigger unit.
-inline constexpr std::array<const char*, 36> triggerKeyLines{
-    "FG_AREATRIGGERMODE=1;",
-    "FG_TRIGGERSTATE=2;",
-    "FG_TRIGGER_FRAMESPERSECOND=8;",
-    "FG_TRIGGERIN_DEBOUNCE=1.008;",
-    "FG_TRIGGERIN_SRC=0;",
-    "FG_TRIGGERIN_POLARITY=0;",
-    "FG_TRIGGERIN_DOWNSCALE=1;",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGERIN_BYPASS_SRC=0;",
-    "FG_TRIGGER_MULTIPLY_PULSES=1;",
-    "FG_TRIGGERQUEUE_MODE=0;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD=2047;",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD=2;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN0_WIDTH=4000;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN1_WIDTH=4;",
-    "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN2_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN2_WIDTH=4;",
-    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE=1;",
-    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE=0;",
-    "FG_TRIGGER_PULSEFORMGEN3_DELAY=0;",
-    "FG_TRIGGER_PULSEFORMGEN3_WIDTH=4;",
-    "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
-    "FG_TRIGGEROUT_SELECT0=6;",
-    "FG_TRIGGEROUT_SELECT1=7;",
-    "FG_TRIGGEROUT_SELECT2=5;",
-    "FG_TRIGGEROUT_SELECT3=5;",
-    "FG_TRIGGEROUT_STATS_SOURCE=0;",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
-};
+inline constexpr auto triggerKeyLines = joined(
+    std::array<const char*, 4>{
+        "FG_AREATRIGGERMODE=1;",
+        "FG_TRIGGERSTATE=2;",
+        "FG_TRIGGER_FRAMESPERSECOND=8;",
+        "FG_TRIGGERIN_DEBOUNCE=1.008;",
+    },
+    triggerInputKeyLines,
+    std::array<const char*, 23>{
+        "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=1;",
+        "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=0;",
+        "FG_TRIGGER_PULSEFORMGEN0_DELAY=0;",
+        "FG_TRIGGER_PULSEFORMGEN0_WIDTH=4000;",
+        "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE=1;",
+        "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE=0;",
+        "FG_TRIGGER_PULSEFORMGEN1_DELAY=0;",
+        "FG_TRIGGER_PULSEFORMGEN1_WIDTH=4;",
+        "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE=1;",
+        "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE=0;",
+        "FG_TRIGGER_PULSEFORMGEN2_DELAY=0;",
+        "FG_TRIGGER_PULSEFORMGEN2_WIDTH=4;",
+        "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE=1;",
+        "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE=0;",
+        "FG_TRIGGER_PULSEFORMGEN3_DELAY=0;",
+        "FG_TRIGGER_PULSEFORMGEN3_WIDTH=4;",
+        "FG_CAMERA_ACTION_COMMAND_SOURCE=0;",
+        "FG_TRIGGEROUT_SELECT0=6;",
+        "FG_TRIGGEROUT_SELECT1=7;",
+        "FG_TRIGGEROUT_SELECT2=5;",
+        "FG_TRIGGEROUT_SELECT3=5;",
+        "FG_TRIGGEROUT_STATS_SOURCE=0;",
+        "FG_TRIGGER_OUTPUT_EVENT_SELECT=0;",
+    });
+static_assert(triggerKeyLines.size() == 36);
 
 // A port's section with the applet's output format and its own keys.
 inline Lines defaultSectionWith(const std::string& formatLine, std::span<const char* const> ownLines) {
