@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "applets/common/registry/ParameterIds.h"
 #include "bench/AppletFixtures.h"
@@ -210,7 +211,7 @@ void plainFileWriteAndRead(benchmark::State& state, const MeasuredApplet& applet
   std::filesystem::remove(file);
 }
 
-// A processing parameter that recomputes the 256-entry table and writes it to the design.
+// A processing parameter that recomputes the camera's table and writes it to the design.
 void processingLutThroughApplet(benchmark::State& state, const MeasuredApplet& applet) {
   AppletInstance instance(applet.exports, withoutDefaults);
   const auto set = applet.exports.Fg_setParameterWithType;
@@ -224,14 +225,14 @@ void processingLutThroughApplet(benchmark::State& state, const MeasuredApplet& a
     benchmark::DoNotOptimize(set(instance.slot(), velq::FG_PROCESSING_GAIN, &gain, 0, velq::ValueType::Double));
 }
 
-// Baseline of the table: the runtime's bare write of the camera's 256-entry table.
+// Baseline of the table: the runtime's bare write of a table of the camera's size.
 void lutTableWriteDirect(benchmark::State& state, const MeasuredApplet& applet) {
   DirectRuntime runtime(applet.row);
   constexpr const char* lutContent = "Device1_Process0_LookupTable_LookupTable_LUTcontent";
   const std::int32_t id = runtime.idByName(runtime.handle, lutContent);
   if (!found(state, id, lutContent)) return;
-  std::array<std::uint32_t, 256> table{};
-  velq::FieldValueBlock block{velq::ValueType::UInt32, 0, 256, 0, table.data()};
+  std::vector<std::uint32_t> table(applet.row.processingLutEntries);
+  velq::FieldValueBlock block{velq::ValueType::UInt32, 0, applet.row.processingLutEntries, 0, table.data()};
   for (auto _ : state)
     benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &block, 0, velq::ValueType::FieldValues));
 }
@@ -338,7 +339,7 @@ int main(int argc, char** argv) {
   std::set<std::string> registered;
   for (const BenchedApplet& applet : velq::bench::benchedApplets()) {
     for (const Case& measuredCase : cases) {
-      if (measuredCase.needsProcessingLut && !applet.hasProcessingLut) continue;
+      if (measuredCase.needsProcessingLut && applet.processingLutEntries == 0) continue;
       const std::string name = caseName(measuredCase.name, applet);
       benchmark::RegisterBenchmark(name.c_str(), [&applet, body = measuredCase.body](benchmark::State& state) {
         measure(state, applet, body);

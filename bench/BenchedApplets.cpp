@@ -31,7 +31,7 @@ BenchedApplet lineScanRow(const char* name, const std::uint8_t* designImage, std
           .designParameterName = "Device1_Process3_StatusOut1_Mode",
           .boardRegisterName = areaScanBoardRegister,
           .pixelFormatName = areaScanPixelFormat,
-          .hasProcessingLut = false};
+          .processingLutEntries = 0};
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
-                    .hasProcessingLut = true},
+                    .processingLutEntries = 256},
       BenchedApplet{.name = "TetraPlaneMosaic24",
                     .designImage = TetraPlaneMosaic24::designImage,
                     .designImageSize = TetraPlaneMosaic24::designImageSize,
@@ -56,7 +56,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
-                    .hasProcessingLut = false},
+                    .processingLutEntries = 0},
       BenchedApplet{.name = "TetraPlaneColor24",
                     .designImage = TetraPlaneColor24::designImage,
                     .designImageSize = TetraPlaneColor24::designImageSize,
@@ -65,7 +65,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
-                    .hasProcessingLut = false},
+                    .processingLutEntries = 0},
       BenchedApplet{.name = "TetraPlaneMono16",
                     .designImage = TetraPlaneMono16::designImage,
                     .designImageSize = TetraPlaneMono16::designImageSize,
@@ -74,7 +74,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
-                    .hasProcessingLut = false},
+                    .processingLutEntries = 0},
       BenchedApplet{.name = "Twin2xPlaneMosaic8",
                     .designImage = Twin2xPlaneMosaic8::designImage,
                     .designImageSize = Twin2xPlaneMosaic8::designImageSize,
@@ -83,11 +83,10 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = "Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select",
                     .boardRegisterName = nullptr,
                     .pixelFormatName = "Device1_Process0_Camera0_PixelFormat",
-                    .hasProcessingLut = false},
+                    .processingLutEntries = 0},
       lineScanRow("TetraScanMono16", TetraScanMono16::designImage, TetraScanMono16::designImageSize),
       lineScanRow("TetraScanMono8", TetraScanMono8::designImage, TetraScanMono8::designImageSize),
       lineScanRow("TetraScanColor24", TetraScanColor24::designImage, TetraScanColor24::designImageSize),
-      // Its 4096-entry table is not measured against the 256-entry baseline write.
       BenchedApplet{.name = "Twin2xPlaneMono12",
                     .designImage = Twin2xPlaneMono12::designImage,
                     .designImageSize = Twin2xPlaneMono12::designImageSize,
@@ -96,7 +95,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = "Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select",
                     .boardRegisterName = nullptr,
                     .pixelFormatName = "Device1_Process0_Camera0_PixelFormat",
-                    .hasProcessingLut = false},
+                    .processingLutEntries = 4096},
   };
   return applets;
 }

@@ -20,8 +20,9 @@ struct BenchedApplet {
   const char* boardRegisterName;
   // The design register FG_GBE_CAMTYPE writes on port 0, for the baseline of a one-register set.
   const char* pixelFormatName;
-  // Whether the applet has the processing lookup table (FG_LUT_TYPE, FG_PROCESSING_GAIN).
-  bool hasProcessingLut;
+  // The entries of each camera's processing lookup table (FG_LUT_TYPE, FG_PROCESSING_GAIN); 0 where
+  // the applet has none.
+  std::uint32_t processingLutEntries;
 };
 
 std::span<const BenchedApplet> benchedApplets();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/applets/common/AppletMatrix.h"
 #include "tests/family/FamilyApplets.h"
 #include "tests/integration/AppletSession.h"
 #include "tools/HostSession.h"
@@ -42,10 +43,8 @@ std::string fileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-class AppletFamilyTest : public AppletTest, public ::testing::WithParamInterface<FamilyApplet> {
+class AppletFamilyTest : public AppletMatrix<AppletTest, FamilyApplet> {
 protected:
-  AppletFamilyTest() : AppletTest(GetParam().name) {}
-  static const FamilyApplet& row() { return GetParam(); }
 
   host::CommandResult run(host::Verb verb, const std::string& argument) {
     return host::HostSession(applet(), slot()).run({verb, {argument}});
@@ -183,10 +182,6 @@ TEST_P(AppletFamilyTest, EveryPortHasAGenApiDocument) {
   EXPECT_EQ(applet().Fg_getParameterInfoXML(slot(), static_cast<std::int32_t>(row().ports), nullptr, &size),
             unsupportedValue);
 }
-
-struct AppletName {
-  std::string operator()(const ::testing::TestParamInfo<FamilyApplet>& info) const { return info.param.name; }
-};
 
 INSTANTIATE_TEST_SUITE_P(Family, AppletFamilyTest, ::testing::ValuesIn(familyApplets()), AppletName{});
 INSTANTIATE_TEST_SUITE_P(Family, AppletReloadTest, ::testing::ValuesIn(familyApplets()), AppletName{});

@@ -43,15 +43,26 @@ FamilyApplet areaScanRow(const AreaScanApplet& row) {
 std::vector<FamilyApplet> rows() {
   std::vector<FamilyApplet> applets;
   for (const AreaScanApplet& row : areaScanApplets) applets.push_back(areaScanRow(row));
+  // The link-aggregation applets share their read-only ids.
+  const std::vector<std::int32_t> linkAggregationReadOnly{
+      601,   2000,  2050,  3050,  3060,   3070,   3080,   3090,   4000,   5210,   8802,
+      14010, 24010, 24020, 24030, 24092,  24108,  110075, 110086, 110087, 200395, 300006,
+      300007, 300008, 300202, 300207, 300209, 300210, 300211, 300215, 300237, 300248};
   applets.push_back({
       .name = "Twin2xPlaneMosaic8",
       .ports = 2,
       .parameterCount = 99,
-      .readOnlyIds = {601,    2000,   2050,   3050,   3060,   3070,   3080,   3090,   4000,   5210,   8802,
-                      14010,  24010,  24020,  24030,  24092,  24108,  110075, 110086, 110087, 200395, 300006,
-                      300007, 300008, 300202, 300207, 300209, 300210, 300211, 300215, 300237, 300248},
+      .readOnlyIds = linkAggregationReadOnly,
       .lackedIds = {12200, 300001, 14020, 30102, 30099},
       .savedChanges = {"FG_WIDTH@1=2048", "FG_SCALINGFACTOR_RED@1=2.5", "FG_BAYERINIT@1=0", "FG_TIMEOUT@0=777"},
+  });
+  applets.push_back({
+      .name = "Twin2xPlaneMono12",
+      .ports = 2,
+      .parameterCount = 93,
+      .readOnlyIds = linkAggregationReadOnly,
+      .lackedIds = {13000, 13010, 13020, 13030, 300009, 300010, 300011},
+      .savedChanges = {"FG_WIDTH@1=2048", "FG_FORMAT@1=1", "FG_PROCESSING_GAIN@1=2.5", "FG_TIMEOUT@0=777"},
   });
   // The line-scan applets share their switch table.
   const std::vector<std::int32_t> lineScanReadOnly{601,   2000,  2050,  3050,  3060,  3070,  3080,

@@ -10,6 +10,7 @@
 
 #include "interfaces/ParameterInfoNode.h"
 #include "tests/applets/areascan/AreaScanSymbols.h"
+#include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/AreaScanDocumentedParameters.h"
 
 namespace velq::testing {
@@ -71,12 +72,7 @@ struct AreaScanApplet {
 
 inline void PrintTo(const AreaScanApplet& applet, std::ostream* out) { *out << applet.name; }
 
-// Names the instances of a suite after their applet.
-struct AppletName {
-  template <typename Info>
-  std::string operator()(const Info& info) const {
-    return info.param.name;
-  }
-};
+template <typename Session>
+using AreaScanMatrix = AppletMatrix<Session, AreaScanApplet>;
 
 }  // namespace velq::testing

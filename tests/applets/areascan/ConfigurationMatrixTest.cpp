@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
@@ -41,7 +40,7 @@ constexpr std::array<PortValues, 16> sharedConfigurationValues{{
 }};
 
 // Each test creates its instances with the flags it needs, and has a folder for its files.
-class ConfigurationMatrixTest : public AppletMatrix<SetterSession> {
+class ConfigurationMatrixTest : public AreaScanMatrix<SetterSession> {
 protected:
   void SetUp() override {}
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/SetterSession.h"
 
@@ -38,7 +37,7 @@ bool isDefaultTimeoutWrite(const BoardsimLogEntry& entry) {
          value == defaultTimeout;
 }
 
-class DefaultSetMatrixTest : public AppletMatrix<SetterSession> {
+class DefaultSetMatrixTest : public AreaScanMatrix<SetterSession> {
 protected:
   void SetUp() override {}  // each test creates its instance with the flags it needs
 };

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/integration/AppletSession.h"
@@ -26,7 +25,7 @@ void count(const ParameterInfoNode& node, std::int32_t port, Census& census) {
     for (const ParameterInfoNode* child : childrenOf(node)) count(*child, port, census);
 }
 
-class DescriptionTreeMatrixTest : public AppletMatrix<AppletTest> {
+class DescriptionTreeMatrixTest : public AreaScanMatrix<AppletTest> {
 protected:
   void SetUp() override { ASSERT_NE(create(), nullptr); }
   const ParameterInfoNode* root(std::int32_t port) { return applet().Fg_getParameterInfo(slot(), port); }

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/DescriptionNodes.h"
 #include "tests/applets/common/SetterSession.h"
@@ -26,7 +25,7 @@ constexpr std::array<std::uint32_t, 5> outputFormats{1, 2, 3, 0, 4294967295u};
 constexpr std::uint32_t generatorWidthRegister(std::uint32_t camera) { return 0x1008 + 0x100 * camera; }
 constexpr std::uint32_t generatorLineWidthRegister(std::uint32_t camera) { return 0x100C + 0x100 * camera; }
 
-class ImageMatrixTest : public AppletMatrix<SetterSession> {
+class ImageMatrixTest : public AreaScanMatrix<SetterSession> {
 protected:
   const ParameterInfoNode& node(std::int32_t id, std::uint32_t port) {
     return nodeOf(applet(), slot(), static_cast<std::int32_t>(port), id);

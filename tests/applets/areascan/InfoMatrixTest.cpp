@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/InfoCell.h"
 #include "tests/applets/common/InfoRecordBytes.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t notSupported = -2130;
 
-class InfoMatrixTest : public AppletMatrix<InfoSession> {
+class InfoMatrixTest : public AreaScanMatrix<InfoSession> {
 protected:
   void SetUp() override { ASSERT_NE(applet().Info, nullptr) << row().name << " is not loaded"; }
 };

@@ -1,6 +1,5 @@
 // The registered parameters of every area-scan applet as a host looks them up: the count, each
 // index's name and id in table order, each name's id, and nothing past the last index.
-#include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/integration/AppletSession.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 constexpr std::int32_t invalidParameter = -2070;
 
-class RegistrationMatrixTest : public AppletMatrix<AppletTest> {
+class RegistrationMatrixTest : public AreaScanMatrix<AppletTest> {
 protected:
   void SetUp() override { ASSERT_NE(create(), nullptr); }
   std::int32_t lastError() { return applet().Fg_getLastErrorNumber(slot()); }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/applets/areascan/AppletMatrix.h"
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/SetterSession.h"
 
@@ -31,7 +30,7 @@ struct ValueBuffer {
   std::array<char, 1024> bytes{};
 };
 
-class SwitchMatrixTest : public AppletMatrix<SetterSession> {
+class SwitchMatrixTest : public AreaScanMatrix<SetterSession> {
 protected:
   std::vector<std::int32_t> idsWith(Access access) const {
     std::vector<std::int32_t> ids;

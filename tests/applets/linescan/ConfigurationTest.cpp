@@ -149,7 +149,7 @@ TEST_P(LineScanConfiguration, RefusedValuesStayCachedAndTheSimulatorSeesTheRefus
   EXPECT_EQ(sectionOf(readLines(file()), 0)[6], "FG_FORMAT=" + std::to_string(otherFormat) + ";");
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanConfiguration, ::testing::ValuesIn(lineScanApplets), LineScanName{});
+INSTANTIATE_TEST_SUITE_P(LineScan, LineScanConfiguration, ::testing::ValuesIn(lineScanApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -169,7 +169,7 @@ TEST_P(LineScanDescriptionTree, EveryPortHasItsGenApiDocument) {
   EXPECT_NE(applet().Fg_getParameterInfoXML(slot(), 4, nullptr, &size), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanDescriptionTree, ::testing::ValuesIn(lineScanApplets), LineScanName{});
+INSTANTIATE_TEST_SUITE_P(LineScan, LineScanDescriptionTree, ::testing::ValuesIn(lineScanApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

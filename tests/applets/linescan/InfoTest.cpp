@@ -98,7 +98,7 @@ TEST_P(LineScanInfo, TheIconAtEveryIndexAndTheDesignImageAreTheAppletsOwn) {
   EXPECT_EQ(recordOf(applet(), 1042), builtDesignImage(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanInfo, ::testing::ValuesIn(lineScanApplets), LineScanName{});
+INSTANTIATE_TEST_SUITE_P(LineScan, LineScanInfo, ::testing::ValuesIn(lineScanApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

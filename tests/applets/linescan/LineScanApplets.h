@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/applets/common/SetterSession.h"
 
@@ -135,24 +136,15 @@ inline const std::array<LineScanApplet, 3> lineScanApplets{{
      .symbols = color24Symbols},
 }};
 
-// Names the instances of a suite after their applet.
-struct LineScanName {
-  template <typename Info>
-  std::string operator()(const Info& info) const {
-    return info.param.name;
-  }
-};
 
 // A row's applet with the default set applied (flags 0) and the log cleared after it, its design
 // parameters and simulator registers by name, and its description nodes by port and id.
-class LineScanSession : public SetterSession, public ::testing::WithParamInterface<LineScanApplet> {
+class LineScanSession : public AppletMatrix<SetterSession, LineScanApplet> {
 protected:
-  LineScanSession() : SetterSession(GetParam().name) {}
   void SetUp() override {
     ASSERT_NE(create(0), nullptr);
     boardsim_log_clear();
   }
-  static const LineScanApplet& row() { return GetParam(); }
 
   // Camera k's design parameter "Device1_Process<k>_" + rest.
   std::uint64_t cameraValue(const std::string& rest, std::uint32_t camera) {

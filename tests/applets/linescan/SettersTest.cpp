@@ -185,7 +185,7 @@ TEST_P(LineScanSetters, DigitalInputJoinsTheCamerasTwoStatusInputs) {
   EXPECT_EQ(applet().Fg_getParameterWithType(slot(), digitalInput, nullptr, 0, 2), invalidParameter);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanSetters, ::testing::ValuesIn(lineScanApplets), LineScanName{});
+INSTANTIATE_TEST_SUITE_P(LineScan, LineScanSetters, ::testing::ValuesIn(lineScanApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -97,7 +97,7 @@ TEST_P(LineScanStartup, ASimulatorRegisterTheDesignLacksIsRefusedAndNeverWritten
   EXPECT_EQ(set(genRoll, 5, 2), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanStartup, ::testing::ValuesIn(lineScanApplets), LineScanName{});
+INSTANTIATE_TEST_SUITE_P(LineScan, LineScanStartup, ::testing::ValuesIn(lineScanApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -136,7 +136,7 @@ TEST_P(LineScanSwitches, AFailedRuntimeReadReachesTheCaller) {
   EXPECT_EQ(applet().Fg_getParameterWithType(slot(), 110086, &value, 3, 2), -7);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanSwitches, ::testing::ValuesIn(lineScanApplets), LineScanName{});
+INSTANTIATE_TEST_SUITE_P(LineScan, LineScanSwitches, ::testing::ValuesIn(lineScanApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

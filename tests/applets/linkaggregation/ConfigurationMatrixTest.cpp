@@ -57,7 +57,7 @@ TEST_P(ConfigurationMatrixTest, ASaveWhoseDesignCannotBeReadFailsAndKeepsThePrev
   EXPECT_EQ(readLines(path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkAggregation, ConfigurationMatrixTest, linkAggregationApplets, appletName);
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, ConfigurationMatrixTest, linkAggregationApplets, AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -103,7 +103,7 @@ TEST_P(DescriptionTreeTest, FramesAndOutputSourcesAreDescribedInTheirOwnKinds) {
   EXPECT_EQ(node(0, 14020), nullptr) << "no digital outputs";
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkAggregation, DescriptionTreeTest, linkAggregationApplets, appletName);
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, DescriptionTreeTest, linkAggregationApplets, AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

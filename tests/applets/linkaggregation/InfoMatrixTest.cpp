@@ -109,7 +109,7 @@ TEST_P(InfoTest, EverySymbolAnswersItsValueAndOnlyExactNamesAreKnown) {
   EXPECT_EQ(info(4352), invalidParameter);
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkAggregation, InfoTest, linkAggregationApplets, appletName);
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, InfoTest, linkAggregationApplets, AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -89,7 +89,7 @@ TEST_P(InputSideTest, TheTimeoutGoesToTheRuntimesUntypedCall) {
   EXPECT_EQ(get(2000600, 1), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkAggregation, InputSideTest, linkAggregationApplets, appletName);
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, InputSideTest, linkAggregationApplets, AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/applets/common/AppletMatrix.h"
+
 namespace velq::testing {
 
 // A parameter at its registration index.
@@ -122,16 +124,7 @@ inline const LinkAggregationApplet twin2xPlaneMono12{
 
 inline const auto linkAggregationApplets = ::testing::Values(twin2xPlaneMosaic8, twin2xPlaneMono12);
 
-inline std::string appletName(const ::testing::TestParamInfo<LinkAggregationApplet>& info) {
-  return info.param.name;
-}
-
-// A session of one row: the fixture `Session` constructed on the row's applet library.
 template <typename Session>
-class LinkAggregationMatrix : public Session, public ::testing::WithParamInterface<LinkAggregationApplet> {
-protected:
-  LinkAggregationMatrix() : Session(GetParam().name) {}
-  static const LinkAggregationApplet& row() { return GetParam(); }
-};
+using LinkAggregationMatrix = AppletMatrix<Session, LinkAggregationApplet>;
 
 }  // namespace velq::testing

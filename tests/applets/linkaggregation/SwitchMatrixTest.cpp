@@ -119,7 +119,7 @@ TEST_P(SwitchesTest, EventAliasesOfBothCamerasNameTheirMasks) {
   EXPECT_EQ(applet().Fg_getEventMask(slot(), "FG_OVERFLOW_CAM2"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkAggregation, SwitchesTest, linkAggregationApplets, appletName);
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, SwitchesTest, linkAggregationApplets, AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

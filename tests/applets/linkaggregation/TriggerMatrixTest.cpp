@@ -189,8 +189,8 @@ TEST_P(TriggerStartUpTest, AppliesTheConstructorsSourcesToBothCameras) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkAggregation, TriggerTest, linkAggregationApplets, appletName);
-INSTANTIATE_TEST_SUITE_P(LinkAggregation, TriggerStartUpTest, linkAggregationApplets, appletName);
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, TriggerTest, linkAggregationApplets, AppletName{});
+INSTANTIATE_TEST_SUITE_P(LinkAggregation, TriggerStartUpTest, linkAggregationApplets, AppletName{});
 
 }  // namespace
 }  // namespace velq::testing
