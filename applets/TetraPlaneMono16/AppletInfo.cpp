@@ -7,35 +7,33 @@
 #include "TetraPlaneMono16DesignImage.h"
 #include "TetraPlaneMono16Icon.h"
 #include "applets/TetraPlaneMono16/AppletProfile.h"
-#include "applets/TetraPlaneMono16/Dimensions.h"
+#include "applets/common/applet/AreaScanProfile.h"
+#include "applets/common/registry/AreaScanInfo.h"
 #include "applets/common/registry/AreaScanSymbols.h"
 
 namespace velq::TetraPlaneMono16 {
 namespace {
 
-constexpr std::array<std::int32_t, cameraCount> portNumbers{3, 3, 3, 3};
+constexpr std::array<std::int32_t, areaScan::cameraCount> portNumbers{3, 3, 3, 3};
 
 // The median's on and off are among the shared symbols.
 constexpr std::array<std::span<const EnumEntry>, 0> ownEnumTables{};
 
 }  // namespace
 
-const InfoRecords infoRecords{
-    .profile = &profile,
-    .description = "Framewell Applet with 16 bit image processing and median noise filter for four GigE Vision "
-                   "grayscale area scan cameras.",
-    .productLine = "Framewell:Area",
-    .appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1",
-    .version = "3.0.2.2",
-    .buildVersion = "3.0.2.2.20170412.021733",
-    .identifier = "6cf67b92-5a18-4082-8e5c-450523eb8114",
-    .icon = {icon, iconSize},
-    .designImage = {designImage, designImageSize},
-    .portNumbers = portNumbers,
-    .answer848 = 0,
-    .answer1045 = 0,
-    .answer2816 = 1,
-    .enumValues = areaScan::enumValuesOf<profile, ownEnumTables>,
-};
+const InfoRecords infoRecords = [] {
+  InfoRecords own = areaScan::familyInfoRecords;
+  own.profile = &profile;
+  own.description = "Framewell Applet with 16 bit image processing and median noise filter for four GigE Vision "
+                    "grayscale area scan cameras.";
+  own.appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1";
+  own.buildVersion = "3.0.2.2.20170412.021733";
+  own.identifier = "6cf67b92-5a18-4082-8e5c-450523eb8114";
+  own.icon = {icon, iconSize};
+  own.designImage = {designImage, designImageSize};
+  own.portNumbers = portNumbers;
+  own.enumValues = areaScan::enumValuesOf<profile, ownEnumTables>;
+  return own;
+}();
 
 }  // namespace velq::TetraPlaneMono16

@@ -4,9 +4,8 @@
 
 #include <array>
 
-#include "applets/TetraPlaneMono16/Dimensions.h"
+#include "applets/common/applet/AreaScanProfile.h"
 #include "applets/common/applet/MedianFilterTables.h"
-#include "applets/common/camera/AreaScanTables.h"
 
 namespace velq::TetraPlaneMono16 {
 namespace {
@@ -19,31 +18,18 @@ constexpr std::array<EnumEntry, 1> outputFormats{{
 }  // namespace
 
 // The lookup-table, processing and white-balance fields stay 0: the design has none of them.
-constexpr AppletProfile profile{
-    .appletName = "TetraPlaneMono16",
-    .designImageName = "TetraPlaneMono16.hap",
-    .cameraCount = cameraCount,
-    .maxImageWidth = 8192,
-    .minImageWidth = 8,
-    .imageWidthStep = 4,
-    .maxImageHeight = 65535,
-    .minImageHeight = 2,
-    .lutEntries = 0,
-    .lutInBits = 0,
-    .lutOutBits = 0,
-    .pixelDepth = 16,
-    .processingGainMax = 0.0,
-    .cameraFormats = areaScan::monoCameraFormats,
-    .outputFormats = outputFormats,
-    .outputFormat = 1,
-    .generatorByteFactors = areaScan::monoByteFactors,
-    .triggerOutputSources = areaScan::triggerOutputSources,
-    .pulseFormGeneratorCount = 2,
-    .whiteBalanceGainMax = 0.0,
-    .appletVersion = 3,
-    .appletRevision = 0,
-    .parameterTable = areaScan::medianFilter::parameterTable,
-    .eventAliases = areaScan::eventAliases,
-};
+constexpr AppletProfile profile = [] {
+  AppletProfile own = areaScan::familyProfile;
+  own.appletName = "TetraPlaneMono16";
+  own.designImageName = "TetraPlaneMono16.hap";
+  own.maxImageWidth = 8192;
+  own.pixelDepth = 16;
+  own.cameraFormats = areaScan::monoCameraFormats;
+  own.outputFormats = outputFormats;
+  own.outputFormat = 1;
+  own.generatorByteFactors = areaScan::monoByteFactors;
+  own.parameterTable = areaScan::medianFilter::parameterTable;
+  return own;
+}();
 
 }  // namespace velq::TetraPlaneMono16

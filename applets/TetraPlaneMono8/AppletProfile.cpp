@@ -6,7 +6,7 @@
 
 #include "applets/TetraPlaneMono8/Dimensions.h"
 #include "applets/TetraPlaneMono8/ParameterTable.h"
-#include "applets/common/camera/AreaScanTables.h"
+#include "applets/common/applet/AreaScanProfile.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {
@@ -17,31 +17,22 @@ constexpr std::array<EnumEntry, 1> outputFormats{{
 
 }  // namespace
 
-constexpr AppletProfile profile{
-    .appletName = "TetraPlaneMono8",
-    .designImageName = "TetraPlaneMono8.hap",
-    .cameraCount = cameraCount,
-    .maxImageWidth = 8192,
-    .minImageWidth = 8,
-    .imageWidthStep = 4,
-    .maxImageHeight = 65535,
-    .minImageHeight = 2,
-    .lutEntries = lutEntryCount,
-    .lutInBits = 8,
-    .lutOutBits = 8,
-    .pixelDepth = 8,
-    .processingGainMax = 256.0,
-    .cameraFormats = areaScan::monoCameraFormats,
-    .outputFormats = outputFormats,
-    .outputFormat = 3,
-    .generatorByteFactors = areaScan::monoByteFactors,
-    .triggerOutputSources = areaScan::triggerOutputSources,
-    .pulseFormGeneratorCount = 2,
-    .whiteBalanceGainMax = 0.0,
-    .appletVersion = 3,
-    .appletRevision = 0,
-    .parameterTable = parameterTable,
-    .eventAliases = areaScan::eventAliases,
-};
+constexpr AppletProfile profile = [] {
+  AppletProfile own = areaScan::familyProfile;
+  own.appletName = "TetraPlaneMono8";
+  own.designImageName = "TetraPlaneMono8.hap";
+  own.maxImageWidth = 8192;
+  own.lutEntries = lutEntryCount;
+  own.lutInBits = 8;
+  own.lutOutBits = 8;
+  own.pixelDepth = 8;
+  own.processingGainMax = 256.0;
+  own.cameraFormats = areaScan::monoCameraFormats;
+  own.outputFormats = outputFormats;
+  own.outputFormat = 3;
+  own.generatorByteFactors = areaScan::monoByteFactors;
+  own.parameterTable = parameterTable;
+  return own;
+}();
 
 }  // namespace velq::TetraPlaneMono8

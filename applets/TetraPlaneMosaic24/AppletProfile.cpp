@@ -5,9 +5,8 @@
 
 #include <array>
 
-#include "applets/TetraPlaneMosaic24/Dimensions.h"
 #include "applets/TetraPlaneMosaic24/ParameterTable.h"
-#include "applets/common/camera/AreaScanTables.h"
+#include "applets/common/applet/AreaScanProfile.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {
@@ -21,31 +20,19 @@ constexpr std::array<EnumEntry, 1> outputFormats{{
 
 // The lookup-table and processing fields stay 0: the design has no lookup table. The white-balance
 // gains reach 4095/1024, just below 4.
-constexpr AppletProfile profile{
-    .appletName = "TetraPlaneMosaic24",
-    .designImageName = "TetraPlaneMosaic24.hap",
-    .cameraCount = cameraCount,
-    .maxImageWidth = 8192,
-    .minImageWidth = 8,
-    .imageWidthStep = 4,
-    .maxImageHeight = 65535,
-    .minImageHeight = 2,
-    .lutEntries = 0,
-    .lutInBits = 0,
-    .lutOutBits = 0,
-    .pixelDepth = 8,
-    .processingGainMax = 0.0,
-    .cameraFormats = areaScan::monoCameraFormats,
-    .outputFormats = outputFormats,
-    .outputFormat = 2,
-    .generatorByteFactors = areaScan::monoByteFactors,
-    .triggerOutputSources = areaScan::triggerOutputSources,
-    .pulseFormGeneratorCount = 2,
-    .whiteBalanceGainMax = 4095.0 / 1024.0,
-    .appletVersion = 3,
-    .appletRevision = 0,
-    .parameterTable = parameterTable,
-    .eventAliases = areaScan::eventAliases,
-};
+constexpr AppletProfile profile = [] {
+  AppletProfile own = areaScan::familyProfile;
+  own.appletName = "TetraPlaneMosaic24";
+  own.designImageName = "TetraPlaneMosaic24.hap";
+  own.maxImageWidth = 8192;
+  own.pixelDepth = 8;
+  own.cameraFormats = areaScan::monoCameraFormats;
+  own.outputFormats = outputFormats;
+  own.outputFormat = 2;
+  own.generatorByteFactors = areaScan::monoByteFactors;
+  own.whiteBalanceGainMax = 4095.0 / 1024.0;
+  own.parameterTable = parameterTable;
+  return own;
+}();
 
 }  // namespace velq::TetraPlaneMosaic24
