@@ -6,12 +6,21 @@
 #include <array>
 
 #include "applets/common/applet/DefaultSet.h"
+#include "applets/common/registry/JoinedTables.h"
 
 namespace velq::triggerDefaults {
 
-inline constexpr std::array<Default, 22> modeInputAndGenerators = [] {
+// A pulse-form generator starts undivided, at phase 0, without delay and with the given width.
+constexpr std::array<Default, 4> pulseFormGenerator(Default::IntegerSetter downscale, Default::IntegerSetter phase,
+                                                    Default::DoubleSetter delay, Default::DoubleSetter width,
+                                                    double widthValue) {
   using namespace defaults;
-  return std::array<Default, 22>{{
+  return {{integer(downscale, 1), integer(phase, 0), real(delay, 0.0), real(width, widthValue)}};
+}
+
+inline constexpr std::array<Default, 14> modeAndInput = [] {
+  using namespace defaults;
+  return std::array<Default, 14>{{
       integer(setAreaTriggerMode, 1),
       integer(setTriggerState, 2),
       real(setTriggerFramesPerSecond, 8.0),
@@ -26,30 +35,21 @@ inline constexpr std::array<Default, 22> modeInputAndGenerators = [] {
       integer(setTriggerQueueMode, 0),
       integer(setTriggerQueueFillLevelEventOnThreshold, 2047),
       integer(setTriggerQueueFillLevelEventOffThreshold, 2),
-      integer(setTriggerPulseFormGen0Downscale, 1),
-      integer(setTriggerPulseFormGen0DownscalePhase, 0),
-      real(setTriggerPulseFormGen0Delay, 0.0),
-      real(setTriggerPulseFormGen0Width, 4000.0),
-      integer(setTriggerPulseFormGen1Downscale, 1),
-      integer(setTriggerPulseFormGen1DownscalePhase, 0),
-      real(setTriggerPulseFormGen1Delay, 0.0),
-      real(setTriggerPulseFormGen1Width, 4.0),
   }};
 }();
 
-inline constexpr std::array<Default, 8> generatorsTwoAndThree = [] {
-  using namespace defaults;
-  return std::array<Default, 8>{{
-      integer(setTriggerPulseFormGen2Downscale, 1),
-      integer(setTriggerPulseFormGen2DownscalePhase, 0),
-      real(setTriggerPulseFormGen2Delay, 0.0),
-      real(setTriggerPulseFormGen2Width, 4.0),
-      integer(setTriggerPulseFormGen3Downscale, 1),
-      integer(setTriggerPulseFormGen3DownscalePhase, 0),
-      real(setTriggerPulseFormGen3Delay, 0.0),
-      real(setTriggerPulseFormGen3Width, 4.0),
-  }};
-}();
+inline constexpr std::array<Default, 22> modeInputAndGenerators =
+    joined(modeAndInput,
+           pulseFormGenerator(setTriggerPulseFormGen0Downscale, setTriggerPulseFormGen0DownscalePhase,
+                              setTriggerPulseFormGen0Delay, setTriggerPulseFormGen0Width, 4000.0),
+           pulseFormGenerator(setTriggerPulseFormGen1Downscale, setTriggerPulseFormGen1DownscalePhase,
+                              setTriggerPulseFormGen1Delay, setTriggerPulseFormGen1Width, 4.0));
+
+inline constexpr std::array<Default, 8> generatorsTwoAndThree =
+    joined(pulseFormGenerator(setTriggerPulseFormGen2Downscale, setTriggerPulseFormGen2DownscalePhase,
+                              setTriggerPulseFormGen2Delay, setTriggerPulseFormGen2Width, 4.0),
+           pulseFormGenerator(setTriggerPulseFormGen3Downscale, setTriggerPulseFormGen3DownscalePhase,
+                              setTriggerPulseFormGen3Delay, setTriggerPulseFormGen3Width, 4.0));
 
 inline constexpr std::array<Default, 3> cameraTriggerAndOutputs = [] {
   using namespace defaults;
