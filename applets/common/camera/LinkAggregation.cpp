@@ -76,8 +76,7 @@ void setGbeCamType(const CameraSet& set, std::uint32_t value, bool throwOnError)
 // The payload rule is checked only once the value is cached, so that its failure restores the
 // previous value as a failed write does.
 void setMtuSize(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  const std::int32_t range = checkRange(value, smallestMtu, largestMtu);
-  applySetting(set.block.mtuSize, value, range != valueAccepted ? range : checkStep(value, mtuStep), throwOnError,
+  applySetting(set.block.mtuSize, value, checkSteppedRange(value, smallestMtu, largestMtu, mtuStep), throwOnError,
                [&] {
                  if (checkStep(value - mtuStep, payloadStep) != valueAccepted) throw int{AppletError::ValueNotAligned};
                  writeLagLineLength(set, value, set.block.gbeCamType);
@@ -91,10 +90,10 @@ void setSwapChannels(const CameraSet& set, std::uint32_t value, bool throwOnErro
 }
 
 void setCameraWidth(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  const std::int32_t range = checkRange(value, set.profile.minImageWidth, set.profile.maxImageWidth);
   applySetting(set.block.cameraWidth, value,
-               range != valueAccepted ? range : checkStep(value, set.profile.imageWidthStep), throwOnError,
-               [&] { writeRegister(set, Role::LagCameraWidth, value); });
+               checkSteppedRange(value, set.profile.minImageWidth, set.profile.maxImageWidth,
+                                 set.profile.imageWidthStep),
+               throwOnError, [&] { writeRegister(set, Role::LagCameraWidth, value); });
 }
 
 // The caller's buffer is checked before anything is read.

@@ -30,15 +30,18 @@ void writeLookupTable(const CameraSet& set, const LutChannel& channel) {
   set.registers.write(channel.role, set.camera, &table, set.camera, ValueType::FieldValues, true);
 }
 
-// Every table gets the same values; a failed write leaves the later tables as they were.
+// Every table gets the same values, computed once; a failed write leaves the later tables as they
+// were.
 void applyProcessingLut(const CameraSet& set) {
-  if (set.block.lutType != lutTypeProcessing) return;
+  if (set.block.lutType != lutTypeProcessing || set.profile.lutChannels.empty()) return;
+  std::vector<std::uint32_t>& computed = set.block.*set.profile.lutChannels.front().table;
+  computeProcessingLut(std::span{computed}.first(set.profile.lutEntries), static_cast<std::int32_t>(set.profile.lutInBits),
+                       static_cast<std::int32_t>(set.profile.lutOutBits), set.block.processingGain,
+                       set.block.processingGamma, set.block.processingOffset,
+                       static_cast<std::int32_t>(set.block.processingInvert));
   for (const LutChannel& channel : set.profile.lutChannels) {
-    computeProcessingLut(std::span{set.block.*channel.table}.first(set.profile.lutEntries),
-                         static_cast<std::int32_t>(set.profile.lutInBits),
-                         static_cast<std::int32_t>(set.profile.lutOutBits), set.block.processingGain,
-                         set.block.processingGamma, set.block.processingOffset,
-                         static_cast<std::int32_t>(set.block.processingInvert));
+    std::vector<std::uint32_t>& table = set.block.*channel.table;
+    if (&table != &computed) std::copy_n(computed.begin(), set.profile.lutEntries, table.begin());
     writeLookupTable(set, channel);
   }
 }

@@ -15,12 +15,6 @@ constexpr std::int32_t heightId = 200;   // FG_HEIGHT
 constexpr std::int32_t xOffsetId = 300;  // FG_XOFFSET
 constexpr std::int32_t yOffsetId = 400;  // FG_YOFFSET
 
-// The first failing check: the range before the step.
-std::int32_t checkSteppedRange(std::uint32_t value, std::uint32_t low, std::uint32_t high, std::uint32_t step) {
-  const std::int32_t range = checkRange(value, low, high);
-  return range != valueAccepted ? range : checkStep(value, step);
-}
-
 // A failed write leaves the buffers before it with the new value.
 void writeBuffers(const CameraSet& set, DesignRegisterRole FrameBuffer::*role, std::uint32_t value) {
   for (const FrameBuffer& buffer : set.profile.frameBuffers)

@@ -36,6 +36,13 @@ constexpr std::int32_t checkStep(std::uint32_t value, std::uint32_t step) {
   return step != 0 && value % step == 0 ? valueAccepted : AppletError::ValueNotAligned;
 }
 
+// The first failing check: the range before the step.
+constexpr std::int32_t checkSteppedRange(std::uint32_t value, std::uint32_t low, std::uint32_t high,
+                                         std::uint32_t step) {
+  const std::int32_t range = checkRange(value, low, high);
+  return range != valueAccepted ? range : checkStep(value, step);
+}
+
 // A bound that depends on another parameter: the difference, 0 where it would fall below zero.
 constexpr std::uint32_t boundBelow(std::uint32_t bound, std::uint32_t taken) {
   return bound > taken ? bound - taken : 0;
