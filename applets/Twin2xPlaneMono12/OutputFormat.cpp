@@ -10,21 +10,17 @@ namespace {
 
 constexpr std::uint32_t gray8 = 3;  // FG_GRAY
 
-void writeOutputStage(const CameraSet& set, DesignRegisterRole role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
-
 }  // namespace
 
 // The output stage selects 8 bits with 1 and 16 bits with 0.
 void setFormat(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.format, value, checkTable(value, set.profile.outputFormats), throwOnError,
-               [&] { writeOutputStage(set, DesignRegisterRole::OutputFormatSelect, value == gray8 ? 1 : 0); });
+               [&] { writeRegister(set, DesignRegisterRole::OutputFormatSelect, value == gray8 ? 1 : 0); });
 }
 
 void setBitAlignment(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.bitAlignment, value, checkTable(value, enums::bitAlignments), throwOnError,
-               [&] { writeOutputStage(set, DesignRegisterRole::OutputBitAlignment, value); });
+               [&] { writeRegister(set, DesignRegisterRole::OutputBitAlignment, value); });
 }
 
 }  // namespace velq::Twin2xPlaneMono12

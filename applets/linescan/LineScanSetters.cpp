@@ -15,20 +15,16 @@ using Role = DesignRegisterRole;
 constexpr std::uint32_t largestDigitalOutput = 3;
 constexpr std::array<Role, 2> statusOutputs{Role::StatusOut0, Role::StatusOut1};  // by bit
 
-void writeDesign(const CameraSet& set, Role role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
-
 }  // namespace
 
 void splitFrames(const CameraSet& set) {
-  writeDesign(set, Role::SplitImageHeight, set.block.yOffset + set.block.height);
+  writeRegister(set, Role::SplitImageHeight, set.block.yOffset + set.block.height);
 }
 
 void setDigIoOutput(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.digIoOutput, value, checkRange(value, 0u, largestDigitalOutput), throwOnError, [&] {
     for (std::uint32_t bit = 0; bit < statusOutputs.size(); ++bit)
-      writeDesign(set, statusOutputs[bit], (value >> bit) & 1u);
+      writeRegister(set, statusOutputs[bit], (value >> bit) & 1u);
   });
 }
 

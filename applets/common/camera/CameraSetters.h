@@ -32,6 +32,11 @@ inline CameraGet readBackOf(const CameraSet& set) {
                    .camera = set.camera};
 }
 
+// A 32-bit write of the camera's design register; a failure leaves as the thrown code.
+inline void writeRegister(const CameraSet& set, DesignRegisterRole role, std::uint32_t value) {
+  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
+}
+
 void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setGbeCamType(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setFormat(const CameraSet& set, std::uint32_t value, bool throwOnError);

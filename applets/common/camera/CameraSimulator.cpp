@@ -21,7 +21,7 @@ constexpr std::uint32_t largestRoll = 255;
 constexpr std::uint32_t largestDividerCount = 65535;
 constexpr double generatorClock = 125.0;  // MHz
 
-void writeRegister(const CameraSet& set, Role role, std::uint64_t value) {
+void writeBoardRegister(const CameraSet& set, Role role, std::uint64_t value) {
   set.registers.writeDirect(role, set.camera, value, true);
 }
 
@@ -36,8 +36,8 @@ void writeLineGeometry(const CameraSet& set) {
   const std::uint32_t width = factor->numerator * set.block.genWidth * 2 / factor->denominator;
   const std::uint32_t line = set.block.genWidth + set.block.genLineGap;
   const std::uint64_t lineWidth = std::uint64_t{factor->numerator} * line * 2 / factor->denominator;
-  writeRegister(set, Role::CamGenWidth, width);
-  writeRegister(set, Role::CamGenLineWidth, lineWidth);
+  writeBoardRegister(set, Role::CamGenWidth, width);
+  writeBoardRegister(set, Role::CamGenLineWidth, lineWidth);
 }
 
 // The least partner value that lets at least one clock cycle in: ceil(62.5 / partner).
@@ -52,20 +52,20 @@ void writeDivider(const CameraSet& set) {
   if (active <= 0 || active > largestDividerCount || passive < 0 || passive > largestDividerCount)
     throw int{AppletError::UnsupportedValue};
   // At full rate the passive count is -1, all 64 bits set.
-  writeRegister(set, Role::CamGenActive, static_cast<std::uint64_t>(active - 1));
-  writeRegister(set, Role::CamGenPassive, static_cast<std::uint64_t>(passive - 1));
+  writeBoardRegister(set, Role::CamGenActive, static_cast<std::uint64_t>(active - 1));
+  writeBoardRegister(set, Role::CamGenPassive, static_cast<std::uint64_t>(passive - 1));
 }
 
 }  // namespace
 
 void setGenEnable(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.genEnable, value, checkTable(value, enums::generatorSources), throwOnError,
-               [&] { writeRegister(set, Role::CamGenEnable, value); });
+               [&] { writeBoardRegister(set, Role::CamGenEnable, value); });
 }
 
 void setGenStart(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.genStart, value, checkTable(value, enums::onOff), throwOnError,
-               [&] { writeRegister(set, Role::CamGenStart, value); });
+               [&] { writeBoardRegister(set, Role::CamGenStart, value); });
 }
 
 void setGenWidth(const CameraSet& set, std::uint32_t value, bool throwOnError) {
@@ -81,7 +81,7 @@ void setGenLineGap(const CameraSet& set, std::uint32_t value, bool throwOnError)
 // The register counts lines from 0; a height of 0 wraps to the largest 32-bit count.
 void setGenHeight(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.genHeight, value, checkRange(value, 0u, largestGeometry), throwOnError,
-               [&] { writeRegister(set, Role::CamGenHeight, std::uint32_t{value - 1}); });
+               [&] { writeBoardRegister(set, Role::CamGenHeight, std::uint32_t{value - 1}); });
 }
 
 void setGenFreq(const CameraSet& set, double value, bool throwOnError) {
@@ -100,7 +100,7 @@ void setGenAccuracy(const CameraSet& set, std::uint32_t value, bool throwOnError
 
 void setGenRoll(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.genRoll, value, checkRange(value, 0u, largestRoll), throwOnError,
-               [&] { writeRegister(set, Role::CamGenRoll, value); });
+               [&] { writeBoardRegister(set, Role::CamGenRoll, value); });
 }
 
 void updateLimitsGenAccuracy(const CameraSet& set) {

@@ -26,10 +26,6 @@ constexpr std::uint32_t lineLengthStep = 4;
 constexpr std::uint32_t overflowed = 1;
 constexpr std::uint32_t fullBuffer = 100;
 
-void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
-
 // The line length counts bytes for MONO8 and two-byte units for the wider formats. An MTU that
 // loading left below the headers gives no line rather than a wrapped one.
 void writeLagLineLength(const CameraSet& set, std::uint32_t mtu, std::uint32_t camType) {

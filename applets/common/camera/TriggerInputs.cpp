@@ -35,10 +35,6 @@ struct DigitalOutput {
 };
 constexpr DigitalOutput digitalOutputs[] = {{1, 0}, {3, 1}};
 
-void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
-
 // A value from a table, written as it is.
 void setChoice(const CameraSet& set, std::uint32_t Block::*field, std::span<const EnumEntry> table, Role role,
                std::uint32_t value, bool throwOnError) {

@@ -64,10 +64,6 @@ std::span<const GeneratorFields> generatorsOf(const CameraSet& set) {
   return std::span{generators}.first(std::min<std::size_t>(set.profile.pulseFormGeneratorCount, generators.size()));
 }
 
-void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
-
 std::uint32_t toTicks(double microseconds, bool rounded) {
   return truncateTo<std::uint32_t>(microseconds * 1000.0 * 0.0625 + (rounded ? 0.5 : 0.0));
 }

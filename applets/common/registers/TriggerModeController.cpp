@@ -129,10 +129,6 @@ std::size_t outputCount(const CameraSet& set) {
   return std::min<std::size_t>(set.profile.triggerOutputCount, triggerUnit::largestOutputCount);
 }
 
-void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
-
 // The generator started again at the stored rate, its queue on or off; the rate is stored again
 // as the trigger unit holds it.
 void restartGenerator(const CameraSet& set, std::uint32_t queue) {

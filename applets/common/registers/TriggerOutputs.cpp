@@ -38,10 +38,6 @@ std::span<const Output> outputsOf(const CameraSet& set) {
   return std::span{outputs}.first(std::min<std::size_t>(set.profile.triggerOutputCount, outputs.size()));
 }
 
-void writeRegister(const CameraSet& set, Role role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
-
 const TriggerOutputSource* sourceOf(const CameraSet& set, std::uint32_t value) {
   const auto sources = set.profile.triggerOutputSources;
   const auto row = std::ranges::find_if(sources, [&](const TriggerOutputSource& source) {
