@@ -1,4 +1,4 @@
-// Line forms, piece-wise search and locale-free numbers of configuration files.
+// Line forms, the key search and locale-free numbers of configuration files.
 #include "framework/ConfigFileParser.h"
 
 #include <algorithm>
@@ -12,8 +12,7 @@
 #include "framework/AppletError.h"
 #include "framework/Log.h"
 #include "framework/NumberText.h"
-#include "framework/TempFile.h"
-#include "platform/Files.h"
+#include "framework/TextFileReader.h"
 
 namespace velq {
 namespace {
@@ -22,33 +21,9 @@ constexpr std::string_view fileTypeMark = ".dcf";
 constexpr std::string_view header = "[Kamerasektion]\n\nConfigFileVersion=2.0;\n";
 constexpr std::string_view headerSection = "[Kamerasektion]\n";
 constexpr std::string_view notFoundValue = "Error";
-// A new file is written in the folder of the file it replaces under this name, the X made
-// unique; short, so that a target name at the system's length limit still saves.
-constexpr std::string_view saveFileName = ".dcf-XXXXXX.tmp";
-constexpr std::size_t saveFileSuffixLength = 4;  // ".tmp"
 constexpr int doublePrecision = 12;
 // What the C library counts as white space in the "C" locale.
 constexpr std::string_view cSpace = " \t\n\v\f\r";
-
-// Reads a file from its start in the pieces the format is searched in: one line each, a line of
-// more than 255 characters as several pieces.
-class PieceReader {
-public:
-  explicit PieceReader(std::FILE* file) : file_(file) {
-    if (file_ != nullptr) std::rewind(file_);
-  }
-
-  // The next piece, up to a zero byte in it; nothing at the end of the file.
-  std::optional<std::string_view> next() {
-    if (file_ == nullptr || std::fgets(buffer_.data(), static_cast<int>(buffer_.size()), file_) == nullptr)
-      return std::nullopt;
-    return std::string_view(buffer_.data());
-  }
-
-private:
-  std::FILE* file_;
-  std::array<char, 256> buffer_{};
-};
 
 // The index-th run of characters other than the delimiters, the way strtok splits a text; empty
 // when there are fewer runs.
@@ -63,6 +38,15 @@ std::string_view token(std::string_view text, std::string_view delimiters, std::
     text.remove_prefix(end);
     --index;
   }
+}
+
+// A quoted value runs to the "';" that ends its line, so a text holding '=', ';' or apostrophes
+// comes back whole; any other value ends at the first '=', ';' or apostrophe after those it starts
+// with, and one that starts with a carriage return is empty.
+std::string_view valueOf(std::string_view text) {
+  if (text.size() >= 3 && text.starts_with('\'') && text.ends_with("';")) return text.substr(1, text.size() - 3);
+  const std::string_view field = token(text, "=;'", 0);
+  return field.empty() || field.front() == '\r' ? std::string_view{} : field;
 }
 
 std::string keyLine(std::string_view key, std::string_view value, std::string_view quote) {
@@ -93,77 +77,43 @@ SignedText splitSign(std::string_view text) {
 
 }  // namespace
 
-Fg_ConfigFileParser::Fg_ConfigFileParser(LogFile* log, const char* fileName, bool forReading) : log_(log) {
-  if (checkFileType(fileName) && checkFileExist(fileName)) file_ = std::fopen(fileName, forReading ? "r" : "r+");
+Fg_ConfigFileParser::Fg_ConfigFileParser(LogFile* log, const char* fileName, bool /*forReading*/) : log_(log) {
+  if (checkFileType(fileName)) text_.emplace(fileName);
 }
 
-Fg_ConfigFileParser::~Fg_ConfigFileParser() { closeFile(); }
+Fg_ConfigFileParser::~Fg_ConfigFileParser() = default;
 
 bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
   return fileName != nullptr && std::string_view(fileName).find(fileTypeMark) != std::string_view::npos;
 }
 
 bool Fg_ConfigFileParser::checkFileExist(const char* fileName) {
-  std::FILE* file = fileName != nullptr ? std::fopen(fileName, "r") : nullptr;
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
+  return TextFileReader(fileName).status() != TextFileReader::Status::CannotOpen;
 }
 
 bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
-  closeFile();
+  saveFile_.reset();
   if (!checkFileType(fileName)) {
     if (log_ != nullptr) log_->error("Config File is Invalid");
     return false;
   }
-  if (!beginSaveFile(fileName)) {
+  saveFile_.emplace();
+  if (!saveFile_->begin(fileName)) {
+    saveFile_.reset();
     if (log_ != nullptr) log_->error("Config File: fopen failed");
     return false;
   }
   return true;
 }
 
-// The new file is made beside the file it replaces, so that putting it in place is one rename,
-// and it is given what opening that file for writing would have kept of it.
-bool Fg_ConfigFileParser::beginSaveFile(const char* fileName) {
-  std::optional<std::string> target = os::writeTarget(fileName);
-  if (!target) return false;
-  std::string path = target->substr(0, os::folderPartLength(*target)).append(saveFileName);
-  const int descriptor = makeTempFile(path.data(), saveFileSuffixLength, os::NewFileAccess::Usual);
-  if (descriptor < 0) return false;
-  if (os::adoptAttributes(descriptor, target->c_str())) file_ = os::openTextStream(descriptor);
-  if (file_ == nullptr) {
-    os::closeFile(descriptor);
-    os::deleteFile(path.c_str());
-    return false;
-  }
-  saveTarget_ = std::move(*target);
-  savePath_ = std::move(path);
-  writeFailed_ = false;
-  return true;
-}
-
 bool Fg_ConfigFileParser::commitSaveFile() {
-  if (savePath_.empty()) return false;
-  const bool complete = std::fclose(file_) == 0 && !writeFailed_;
-  file_ = nullptr;
-  const bool committed = complete && os::replaceFile(savePath_.c_str(), saveTarget_.c_str());
-  if (committed) savePath_.clear();
-  closeFile();
+  const bool committed = saveFile_ && saveFile_->commit();
+  saveFile_.reset();
   return committed;
 }
 
-void Fg_ConfigFileParser::closeFile() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
-  if (!savePath_.empty()) os::deleteFile(savePath_.c_str());
-  savePath_.clear();
-}
-
 void Fg_ConfigFileParser::writeLine(std::string_view line) {
-  const bool written = file_ != nullptr && std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
-                       std::fflush(file_) == 0;
-  writeFailed_ = writeFailed_ || !written;
+  if (saveFile_) saveFile_->write(line);
 }
 
 void Fg_ConfigFileParser::writeConfigFileHeader() { writeLine(header); }
@@ -195,33 +145,18 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 void Fg_ConfigFileParser::writePortSection(std::int32_t port) { writeLine("\n" + portSectionName(port) + "\n"); }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(std::string_view key, std::string& value) {
-  PieceReader reader(file_);
-  while (const auto piece = reader.next()) {
-    if (piece->find(key) != std::string_view::npos) {
-      value = token(*piece, "='", 1);
-      return AppletError::Ok;
-    }
-  }
-  value = notFoundValue;
-  return AppletError::KeyNotFound;
+  const std::optional<std::string_view> line = text_ ? text_->lineContaining(key) : std::nullopt;
+  value = line ? token(*line, "='", 1) : notFoundValue;
+  return line ? AppletError::Ok : AppletError::KeyNotFound;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKey(std::string_view section, std::string_view key, std::string& value) {
   value = notFoundValue;
-  PieceReader reader(file_);
-  auto piece = reader.next();
-  while (piece && piece->find(section) == std::string_view::npos) piece = reader.next();
-  if (!piece) return AppletError::KeyNotFound;
-  // The search runs on past the next section line to the end of the file.
-  while ((piece = reader.next())) {
-    if (piece->size() > key.size() && piece->starts_with(key) && (*piece)[key.size()] == '=') {
-      const std::string_view field = token(piece->substr(key.size() + 1), "=;'", 0);
-      const bool empty = field.empty() || field.front() == '\r' || field.front() == '\n';
-      value = empty ? std::string_view{} : field;
-      return AppletError::Ok;
-    }
-  }
-  return AppletError::KeyNotFound;
+  const std::optional<std::size_t> from = text_ ? text_->afterSection(section) : std::nullopt;
+  const std::optional<std::string_view> text = from ? text_->valueAfter(key, *from) : std::nullopt;
+  if (!text) return AppletError::KeyNotFound;
+  value = valueOf(*text);
+  return AppletError::Ok;
 }
 
 template <typename Number>

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "framework/ConfigFileText.h"
+#include "framework/ReplacementFile.h"
 
 namespace velq {
 
@@ -26,8 +29,9 @@ inline constexpr const char* configFileLocale = "English";
 
 class Fg_ConfigFileParser {
 public:
-  // Opens fileName when checkFileType and checkFileExist both accept it: for reading only with
-  // forReading, else for reading and writing. log may be null.
+  // Reads fileName once, whole, when checkFileType accepts it; the readers answer from what was
+  // read. A file is never written in place, with or without forReading: the writers write the
+  // file begun by setSaveFile. log may be null.
   Fg_ConfigFileParser(LogFile* log, const char* fileName, bool forReading);
   Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
   Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
@@ -36,15 +40,14 @@ public:
 
   // True when the name is given and contains ".dcf" (case-sensitive).
   static bool checkFileType(const char* fileName);
-  // True when the file opens for reading.
+  // True when the file is there and may be opened for reading. A FIFO, device or folder is there
+  // too, though reading refuses it; nothing is read from it, so nothing blocks.
   static bool checkFileExist(const char* fileName);
 
-  // Begins a new file for fileName. It is written beside it under a name of its own, so that a
-  // save that fails leaves a file of that name as it was; commitSaveFile puts it in place. Apart
-  // from that the save does what opening fileName for writing would: a symbolic link keeps
-  // pointing where it did and the file it names is replaced, an existing file keeps its
-  // permissions and owner, a new one gets those of any new file. False when checkFileType rejects
-  // the name, the process may not write the existing file, or the new file cannot be created.
+  // Begins a new file for fileName as a ReplacementFile: a save that fails leaves a file of that
+  // name as it was; commitSaveFile puts it in place. False when checkFileType rejects the name,
+  // the target is refused (not a regular file, or one the process may not write) or the new file
+  // cannot be created.
   bool setSaveFile(const char* fileName);
   // Closes the file begun by setSaveFile and, when every write to it succeeded, puts it in place
   // of the named file. False (and the new file removed) otherwise.
@@ -67,15 +70,19 @@ public:
   void writePortSectionA() { writePortSection(0); }
   void writePortSectionB() { writePortSection(1); }
 
-  // The readers search the whole file from its start, in pieces of one line or at most 255
-  // characters. A value that is not found reads as "Error".
+  // The readers search the file as it was read, line by line from its start, each line whole and
+  // without its line end (LF, or CR LF). A file that could not be read has no lines: a FIFO,
+  // device or folder, or a file larger than largestReadableFile. A value that is not found reads
+  // as "Error".
   //
-  // The first piece that contains the key anywhere; its value is the text between the first and the
-  // second run of '=' and apostrophes (empty without one). 0, or AppletError::KeyNotFound.
+  // The first line that contains the key anywhere; its value is the text between the first and
+  // the second run of '=' and apostrophes (empty without one). 0, or AppletError::KeyNotFound.
   std::int32_t parseKeyFromLine(std::string_view key, std::string& value);
-  // The first piece after the first piece containing the section that begins with "key="; its
-  // value runs up to the next '=', ';' or apostrophe, with leading ones skipped. 0, or
-  // AppletError::KeyNotFound.
+  // The first line after the section's line that begins with "key=" (the section's line is the
+  // first that holds the section text before any '='; the search runs on past the next section
+  // line). A value between apostrophes that end the line as "';" is the text between them,
+  // whatever it holds; any other value runs up to the next '=', ';' or apostrophe, with leading
+  // ones skipped. 0, or AppletError::KeyNotFound.
   std::int32_t parseKey(std::string_view section, std::string_view key, std::string& value);
   // parseKey, then the number; AppletError::Failed, with value untouched, when the text holds "Error".
   std::int32_t parseIntKey(std::string_view section, std::string_view key, std::int32_t& value);
@@ -96,20 +103,15 @@ public:
   static std::int32_t getDoubleValue(std::string_view text, double& value);
 
 private:
-  bool beginSaveFile(const char* fileName);
   void writeLine(std::string_view line);
   template <typename Number>
   std::int32_t parseNumberKey(std::string_view section, std::string_view key, Number& value);
-  // Closes the open file; a save file not committed is removed.
-  void closeFile();
 
-  std::FILE* file_ = nullptr;
   LogFile* log_ = nullptr;
-  // While a save file is open: the file it is to replace, the name it is written under, and
-  // whether a write to it failed.
-  std::string saveTarget_;
-  std::string savePath_;
-  bool writeFailed_ = false;
+  // The file read at construction.
+  std::optional<ConfigFileText> text_;
+  // The file begun by setSaveFile until it is committed.
+  std::optional<ReplacementFile> saveFile_;
 };
 
 }  // namespace velq

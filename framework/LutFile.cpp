@@ -1,12 +1,10 @@
-// LUT file reading and writing: pieces, sections, key and entry matching and the locale-free
-// number forms of LutFile.
+// LUT file reading and writing: the one-pass scan of pieces, sections, keys and entries, the
+// locale-free number forms, and the safe replacement of a written file.
 #include "framework/LutFile.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -14,12 +12,12 @@
 
 #include "framework/AppletError.h"
 #include "framework/NumberText.h"
+#include "framework/ReplacementFile.h"
+#include "framework/TextFileReader.h"
 
 namespace velq {
 
 namespace {
-
-using Pieces = std::span<const std::string_view>;
 
 // The C library's line reader, given a 256-byte buffer, reads at most 255 characters at a time.
 constexpr std::size_t kPieceLength = 255;
@@ -38,43 +36,9 @@ bool contains(std::string_view piece, std::string_view text) {
   return piece.find(text) != std::string_view::npos;
 }
 
-std::vector<std::string_view> splitPieces(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  while (!text.empty()) {
-    std::string_view piece = text.substr(0, kPieceLength);
-    const std::size_t feed = piece.find('\n');
-    if (feed != std::string_view::npos) {
-      piece = piece.substr(0, feed + 1);
-    }
-    text.remove_prefix(piece.size());
-    if (piece.back() == '\n') {
-      piece.remove_suffix(1);
-      if (!piece.empty() && piece.back() == '\r') {
-        piece.remove_suffix(1);
-      }
-    }
-    pieces.push_back(piece);
-  }
-  return pieces;
-}
-
 bool isSectionLine(std::string_view piece) {
   piece = withoutLeadingSpace(piece);
   return !piece.empty() && piece.front() == '[';
-}
-
-Pieces sectionOf(Pieces pieces, std::string_view marker) {
-  if (marker.empty()) {
-    return pieces;
-  }
-  const auto header = std::find_if(pieces.begin(), pieces.end(), [marker](std::string_view piece) {
-    return isSectionLine(piece) && contains(piece, marker);
-  });
-  if (header == pieces.end()) {
-    return {};
-  }
-  const auto first = std::next(header);
-  return Pieces(first, std::find_if(first, pieces.end(), isSectionLine));
 }
 
 // The second of the non-empty parts between delimiters, as a second strtok call finds it.
@@ -92,40 +56,149 @@ std::string_view secondPart(std::string_view piece, std::string_view delimiters)
   return piece.substr(secondStart, secondEnd == npos ? npos : secondEnd - secondStart);
 }
 
-std::optional<std::string_view> keyValueIn(Pieces section, std::string_view key,
-                                           std::string_view delimiters) {
-  const auto piece =
-      std::find_if(section.begin(), section.end(),
-                   [key](std::string_view candidate) { return contains(candidate, key); });
-  if (piece == section.end()) {
-    return std::nullopt;
-  }
-  return secondPart(*piece, delimiters);
-}
+// What one section of a file yields, gathered piece by piece in one pass over the file: the
+// value of each key asked for and up to entryLimit entries. Several sections are gathered in the
+// same pass, so memory is that of the tables, whatever the file holds.
+template <typename Value>
+class SectionScan {
+public:
+  using Convert = Value (*)(std::string_view);
 
-template <typename Value, typename Convert>
-std::uint32_t readValuesIn(Pieces section, std::span<Value> values, char delimiter,
-                           Convert convert) {
-  std::uint32_t found = 0;
-  const std::string_view delimiters(&delimiter, 1);
-  std::array<char, 24> needle{};
-  auto piece = section.begin();
-  while (found < values.size() && piece != section.end()) {
-    const auto [needleEnd, error] =
-        std::to_chars(needle.data(), needle.data() + needle.size() - 1, found);
-    *needleEnd = delimiter;
-    const std::string_view wanted(needle.data(),
-                                  static_cast<std::size_t>(needleEnd - needle.data()) + 1);
-    piece = std::find_if(piece, section.end(), [wanted](std::string_view candidate) {
-      return contains(candidate, wanted);
-    });
-    if (piece != section.end()) {
-      values[found] = convert(secondPart(*piece, delimiters));
-      ++found;
-      ++piece;
+  SectionScan(std::string_view marker, std::span<const std::string_view> keys,
+              std::string_view keyDelimiters, std::size_t entryLimit, char entryDelimiter,
+              Convert convert)
+      : marker_(marker), keys_(keys), keyDelimiters_(keyDelimiters), entryLimit_(entryLimit),
+        entryDelimiter_(entryDelimiter), convert_(convert), keyValues_(keys.size()),
+        inside_(marker.empty()) {}
+
+  // The section is the pieces after the first section line that contains the marker, up to the
+  // next section line; an empty marker stands for the whole file.
+  void take(std::string_view piece) {
+    if (!marker_.empty() && isSectionLine(piece)) {
+      if (inside_) {
+        inside_ = false;
+        ended_ = true;
+      } else if (!ended_ && contains(piece, marker_)) {
+        inside_ = true;
+      }
+      return;
+    }
+    if (!inside_) {
+      return;
+    }
+    for (std::size_t key = 0; key < keys_.size(); ++key) {
+      if (!keyValues_[key] && contains(piece, keys_[key])) {
+        keyValues_[key] = std::string(secondPart(piece, keyDelimiters_));
+      }
+    }
+    if (entries_.size() < entryLimit_ && contains(piece, entryNeedle())) {
+      entries_.push_back(convert_(secondPart(piece, std::string_view(&entryDelimiter_, 1))));
     }
   }
-  return found;
+
+  const std::optional<std::string>& keyValue(std::size_t key) const { return keyValues_[key]; }
+  std::vector<Value>& entries() { return entries_; }
+
+private:
+  // The decimal index of the next entry followed by the delimiter.
+  std::string_view entryNeedle() {
+    const auto end = std::to_chars(needle_.data(), needle_.data() + needle_.size() - 1,
+                                   entries_.size())
+                         .ptr;
+    *end = entryDelimiter_;
+    return {needle_.data(), static_cast<std::size_t>(end - needle_.data()) + 1};
+  }
+
+  std::string_view marker_;
+  std::span<const std::string_view> keys_;
+  std::string_view keyDelimiters_;
+  std::size_t entryLimit_;
+  char entryDelimiter_;
+  Convert convert_;
+  std::vector<std::optional<std::string>> keyValues_;
+  std::vector<Value> entries_;
+  std::array<char, 24> needle_{};
+  bool inside_;
+  bool ended_ = false;
+};
+
+// Hands every piece of the file to each scan; false when the file is not one that is read (not a
+// regular file, larger than the bound, or a read failed), and then nothing it held counts.
+template <typename... Scans>
+bool scanFile(const std::string& path, Scans&... scans) {
+  TextFileReader reader(path.c_str());
+  std::string piece;
+  while (reader.next(piece, kPieceLength)) {
+    (scans.take(piece), ...);
+  }
+  return reader.status() == TextFileReader::Status::Reading;
+}
+
+// The same over a file's text, its line ends read as a file's are.
+template <typename... Scans>
+void scanText(std::string_view text, Scans&... scans) {
+  std::string piece;
+  while (!text.empty()) {
+    piece.clear();
+    while (!text.empty() && piece.size() < kPieceLength) {
+      const bool lineEnd = text.starts_with('\n') || text.starts_with("\r\n");
+      const char character = text.front();
+      text.remove_prefix(text.starts_with("\r\n") ? 2 : 1);
+      if (lineEnd) {
+        break;
+      }
+      piece.push_back(character);
+    }
+    (scans.take(piece), ...);
+  }
+}
+
+constexpr std::array<std::string_view, 4> kLutKeys = {"id", "nrOfElements", "format", "number"};
+
+SectionScan<std::int32_t> lutScan(std::string_view marker) {
+  return {marker, kLutKeys, kKeyDelimiters, LutFile::maximumElements, kEntryDelimiter,
+          atoiWithoutLocale};
+}
+
+SectionScan<double> kneeLutScan(std::string_view marker, std::uint32_t count) {
+  return {marker, {}, kKeyDelimiters, count, kEntryDelimiter, atofWithoutLocale};
+}
+
+// A table as its section gave it: a missing key reads as 0, entries without a line as 0.
+std::int32_t finishLut(SectionScan<std::int32_t>& scan, LutData& lut) {
+  const auto intKey = [&scan](std::size_t key) {
+    return scan.keyValue(key) ? atoiWithoutLocale(*scan.keyValue(key)) : 0;
+  };
+  lut.id = intKey(0);
+  lut.nrOfElements = static_cast<std::uint32_t>(intKey(1));
+  lut.format = intKey(2);
+  lut.number = intKey(3);
+  lut.values = {};
+  if (lut.nrOfElements > LutFile::maximumElements) {
+    lut.nrOfElements = 0;
+    return AppletError::Failed;
+  }
+  lut.values = std::move(scan.entries());
+  lut.values.resize(lut.nrOfElements, 0);
+  return AppletError::Ok;
+}
+
+void finishKneeLut(SectionScan<double>& scan, KneeLutData& lut) {
+  lut.values = std::move(scan.entries());
+  lut.values.resize(lut.count, 0.0);
+}
+
+// The three colour tables in their order; the tables after the first that fails keep what they
+// held.
+template <typename Record, typename Finish>
+std::int32_t finishColours(std::array<Record*, 3> records, Finish finish) {
+  for (Record* record : records) {
+    const std::int32_t result = finish(*record);
+    if (result != AppletError::Ok) {
+      return result;
+    }
+  }
+  return AppletError::Ok;
 }
 
 void appendDecimal(std::string& text, std::int64_t value) {
@@ -206,39 +279,13 @@ std::string colourText(std::string_view title, const Record& red, const Record& 
   return text;
 }
 
-bool isFolder(const std::string& path) {
-  // The path conversion can throw on Windows for a name outside the code page; such a name is
-  // then left to the file opening to judge.
-  try {
-    std::error_code ignored;
-    return std::filesystem::is_directory(std::filesystem::path(path), ignored);
-  } catch (...) {
-    return false;
-  }
-}
-
 }  // namespace
 
 std::int32_t LutFile::readLutText(std::string_view text, LutData& lut,
                                   std::string_view sectionMarker) {
-  lut.values = {};
-  const std::vector<std::string_view> pieces = splitPieces(text);
-  const Pieces section = sectionOf(pieces, sectionMarker);
-  const auto intKey = [section](std::string_view key) {
-    const std::optional<std::string_view> value = keyValueIn(section, key, kKeyDelimiters);
-    return value ? atoiWithoutLocale(*value) : 0;
-  };
-  lut.id = intKey("id");
-  lut.nrOfElements = static_cast<std::uint32_t>(intKey("nrOfElements"));
-  lut.format = intKey("format");
-  lut.number = intKey("number");
-  if (lut.nrOfElements > maximumElements) {
-    lut.nrOfElements = 0;
-    return AppletError::Failed;
-  }
-  lut.values.assign(lut.nrOfElements, 0);
-  readValuesIn(section, std::span<std::int32_t>(lut.values), kEntryDelimiter, atoiWithoutLocale);
-  return AppletError::Ok;
+  SectionScan<std::int32_t> scan = lutScan(sectionMarker);
+  scanText(text, scan);
+  return finishLut(scan, lut);
 }
 
 std::int32_t LutFile::readKneeLutText(std::string_view text, KneeLutData& lut,
@@ -247,10 +294,9 @@ std::int32_t LutFile::readKneeLutText(std::string_view text, KneeLutData& lut,
   if (lut.count > maximumElements) {
     return AppletError::Failed;
   }
-  lut.values.assign(lut.count, 0.0);
-  const std::vector<std::string_view> pieces = splitPieces(text);
-  readValuesIn(sectionOf(pieces, sectionMarker), std::span<double>(lut.values), kEntryDelimiter,
-               atofWithoutLocale);
+  SectionScan<double> scan = kneeLutScan(sectionMarker, lut.count);
+  scanText(text, scan);
+  finishKneeLut(scan, lut);
   return AppletError::Ok;
 }
 
@@ -272,67 +318,82 @@ std::string LutFile::rgbLutText(const LutData& red, const LutData& green, const 
 std::int32_t LutFile::readLut(const std::string& path, LutData& lut,
                               std::string_view sectionMarker) {
   lut.values = {};
-  if (!open(path, true)) {
+  SectionScan<std::int32_t> scan = lutScan(sectionMarker);
+  if (!open(path, true) || !scanFile(path, scan)) {
     return AppletError::Failed;
   }
-  return readLutText(contents(), lut, sectionMarker);
+  return finishLut(scan, lut);
 }
 
+// One pass over the file gathers the three sections.
 std::int32_t LutFile::readRgbLut(const std::string& path, LutData& red, LutData& green,
                                  LutData& blue) {
-  const std::array<LutData*, 3> records = {&red, &green, &blue};
-  for (std::size_t colour = 0; colour < records.size(); ++colour) {
-    const std::int32_t result = readLut(path, *records[colour], kColourMarkers[colour]);
-    if (result != AppletError::Ok) {
-      return result;
-    }
+  std::array<SectionScan<std::int32_t>, 3> scans = {
+      lutScan(kColourMarkers[0]), lutScan(kColourMarkers[1]), lutScan(kColourMarkers[2])};
+  if (!open(path, true) || !scanFile(path, scans[0], scans[1], scans[2])) {
+    red.values = {};
+    return AppletError::Failed;
   }
-  return AppletError::Ok;
+  std::size_t colour = 0;
+  return finishColours<LutData>({&red, &green, &blue},
+                                [&](LutData& lut) { return finishLut(scans[colour++], lut); });
 }
 
 std::int32_t LutFile::writeLut(const std::string& path, const LutData& lut) {
-  if (lut.nrOfElements > maximumElements || !openForWrite(path)) {
+  if (lut.nrOfElements > maximumElements) {
     return AppletError::Failed;
   }
-  writeText(lutText(lut));
-  return AppletError::Ok;
+  return replaceFile(path, lutText(lut));
 }
 
 std::int32_t LutFile::writeRgbLut(const std::string& path, const LutData& red, const LutData& green,
                                   const LutData& blue) {
   const bool tooLarge =
       std::max({red.nrOfElements, green.nrOfElements, blue.nrOfElements}) > maximumElements;
-  if (tooLarge || !openForWrite(path)) {
+  if (tooLarge) {
     return AppletError::Failed;
   }
-  writeText(rgbLutText(red, green, blue));
-  return AppletError::Ok;
+  return replaceFile(path, rgbLutText(red, green, blue));
 }
 
 std::int32_t LutFile::readKneeLut(const std::string& path, KneeLutData& lut,
                                   std::string_view sectionMarker) {
   lut.values = {};
-  if (!open(path, true)) {
+  if (lut.count > maximumElements) {
     return AppletError::Failed;
   }
-  return readKneeLutText(contents(), lut, sectionMarker);
+  SectionScan<double> scan = kneeLutScan(sectionMarker, lut.count);
+  if (!open(path, true) || !scanFile(path, scan)) {
+    return AppletError::Failed;
+  }
+  finishKneeLut(scan, lut);
+  return AppletError::Ok;
 }
 
 std::int32_t LutFile::readRgbKneeLut(const std::string& path, KneeLutData& red, KneeLutData& green,
                                      KneeLutData& blue) {
   const std::array<KneeLutData*, 3> records = {&red, &green, &blue};
+  if (std::any_of(records.begin(), records.end(),
+                  [](const KneeLutData* lut) { return lut->count > maximumElements; })) {
+    red.values = {};
+    return AppletError::Failed;
+  }
+  std::array<SectionScan<double>, 3> scans = {kneeLutScan(kColourMarkers[0], red.count),
+                                              kneeLutScan(kColourMarkers[1], green.count),
+                                              kneeLutScan(kColourMarkers[2], blue.count)};
+  if (!open(path, true) || !scanFile(path, scans[0], scans[1], scans[2])) {
+    red.values = {};
+    return AppletError::Failed;
+  }
   for (std::size_t colour = 0; colour < records.size(); ++colour) {
-    const std::int32_t result = readKneeLut(path, *records[colour], kColourMarkers[colour]);
-    if (result != AppletError::Ok) {
-      return result;
-    }
+    finishKneeLut(scans[colour], *records[colour]);
   }
   return AppletError::Ok;
 }
 
 std::int32_t LutFile::writeKneeLut(const std::string& path, const KneeLutData& lut,
                                    std::string_view header) {
-  if (lut.count > maximumElements || !openForWrite(path)) {
+  if (lut.count > maximumElements) {
     return AppletError::Failed;
   }
   std::string text;
@@ -341,23 +402,21 @@ std::int32_t LutFile::writeKneeLut(const std::string& path, const KneeLutData& l
   text.append(header);
   text.append(kTwoLineFeeds);
   appendKneeLutTable(text, lut);
-  writeText(text);
-  return AppletError::Ok;
+  return replaceFile(path, text);
 }
 
 std::int32_t LutFile::writeRgbKneeLut(const std::string& path, const KneeLutData& red,
                                       const KneeLutData& green, const KneeLutData& blue) {
   const bool tooLarge = std::max({red.count, green.count, blue.count}) > maximumElements;
-  if (tooLarge || !openForWrite(path)) {
+  if (tooLarge) {
     return AppletError::Failed;
   }
-  writeText(colourText(kKneeLutTitle11, red, green, blue, appendKneeLutTable));
-  return AppletError::Ok;
+  return replaceFile(path, colourText(kKneeLutTitle11, red, green, blue, appendKneeLutTable));
 }
 
 std::int32_t LutFile::writeValues(const std::string& path, std::string_view header,
                                   std::span<const std::int32_t> values) {
-  if (values.size() > maximumElements || !openForWrite(path)) {
+  if (values.size() > maximumElements) {
     return AppletError::Failed;
   }
   std::string text;
@@ -366,16 +425,21 @@ std::int32_t LutFile::writeValues(const std::string& path, std::string_view head
   for (std::size_t index = 0; index < values.size(); ++index) {
     appendIntElementLine(text, static_cast<std::int64_t>(index), values[index]);
   }
-  writeText(text);
-  return AppletError::Ok;
+  return replaceFile(path, text);
+}
+
+std::int32_t LutFile::replaceFile(const std::string& path, std::string_view text) {
+  close();
+  ReplacementFile file;
+  if (!file.begin(path.c_str())) {
+    return AppletError::Failed;
+  }
+  file.write(text);
+  return file.commit() ? AppletError::Ok : AppletError::Failed;
 }
 
 bool LutFile::fileExists(const std::string& path) {
-  if (isFolder(path)) {
-    return false;
-  }
-  const std::ifstream probe(path);
-  return probe.is_open();
+  return TextFileReader(path.c_str()).status() != TextFileReader::Status::CannotOpen;
 }
 
 bool LutFile::acceptsPath(const std::string& /*path*/) {
@@ -384,16 +448,26 @@ bool LutFile::acceptsPath(const std::string& /*path*/) {
 
 bool LutFile::open(const std::string& path, bool readOnly) {
   close();
-  if (isFolder(path)) {
+  if (TextFileReader(path.c_str()).status() != TextFileReader::Status::Reading) {
     return false;
   }
   file_.open(path, readOnly ? std::ios::in : std::ios::in | std::ios::out);
+  if (file_.is_open()) {
+    path_ = path;
+  }
   return file_.is_open();
 }
 
 bool LutFile::openForWrite(const std::string& path) {
   close();
+  // Opening a FIFO or device for writing could block, and would replace nothing.
+  if (TextFileReader(path.c_str()).status() == TextFileReader::Status::NotRegularFile) {
+    return false;
+  }
   file_.open(path, std::ios::out | std::ios::trunc);
+  if (file_.is_open()) {
+    path_ = path;
+  }
   return file_.is_open();
 }
 
@@ -406,60 +480,59 @@ void LutFile::close() {
     file_.close();
   }
   file_.clear();
+  path_.clear();
 }
 
-std::string LutFile::contents() {
-  if (!file_.is_open()) {
-    return {};
+std::optional<std::string> LutFile::keyValue(std::string_view key, std::string_view delimiters,
+                                             std::string_view sectionMarker) const {
+  const std::array<std::string_view, 1> keys = {key};
+  SectionScan<std::int32_t> scan(sectionMarker, keys, delimiters, 0, kEntryDelimiter,
+                                 atoiWithoutLocale);
+  if (!isOpen() || !scanFile(path_, scan)) {
+    return std::nullopt;
   }
-  file_.clear();
-  file_.seekg(0);
-  std::string text{std::istreambuf_iterator<char>(file_), std::istreambuf_iterator<char>()};
-  file_.clear();
-  return text;
+  return scan.keyValue(0);
 }
 
 std::string LutFile::findKeyValue(std::string_view key, std::string_view delimiters,
                                   std::string_view sectionMarker) {
-  const std::string text = contents();
-  const std::vector<std::string_view> pieces = splitPieces(text);
-  const std::optional<std::string_view> value =
-      keyValueIn(sectionOf(pieces, sectionMarker), key, delimiters);
-  return value ? std::string(*value) : std::string("Error");
+  return keyValue(key, delimiters, sectionMarker).value_or("Error");
 }
 
 bool LutFile::readIntKey(std::string_view key, std::int32_t& value, std::string_view delimiters,
                          std::string_view sectionMarker) {
-  const std::string text = contents();
-  const std::vector<std::string_view> pieces = splitPieces(text);
-  const std::optional<std::string_view> found =
-      keyValueIn(sectionOf(pieces, sectionMarker), key, delimiters);
+  const std::optional<std::string> found = keyValue(key, delimiters, sectionMarker);
   value = found ? atoiWithoutLocale(*found) : 0;
   return found.has_value();
 }
 
 bool LutFile::readDoubleKey(std::string_view key, double& value, std::string_view delimiters,
                             std::string_view sectionMarker) {
-  const std::string text = contents();
-  const std::vector<std::string_view> pieces = splitPieces(text);
-  const std::optional<std::string_view> found =
-      keyValueIn(sectionOf(pieces, sectionMarker), key, delimiters);
+  const std::optional<std::string> found = keyValue(key, delimiters, sectionMarker);
   value = found ? atofWithoutLocale(*found) : 0.0;
   return found.has_value();
 }
 
+template <typename Value>
+std::uint32_t LutFile::readValues(std::span<Value> values, char delimiter,
+                                  std::string_view sectionMarker,
+                                  Value (*convert)(std::string_view)) const {
+  SectionScan<Value> scan(sectionMarker, {}, kKeyDelimiters, values.size(), delimiter, convert);
+  if (!isOpen() || !scanFile(path_, scan)) {
+    return 0;
+  }
+  std::copy(scan.entries().begin(), scan.entries().end(), values.begin());
+  return static_cast<std::uint32_t>(scan.entries().size());
+}
+
 std::uint32_t LutFile::readIntValues(std::span<std::int32_t> values, char delimiter,
                                      std::string_view sectionMarker) {
-  const std::string text = contents();
-  const std::vector<std::string_view> pieces = splitPieces(text);
-  return readValuesIn(sectionOf(pieces, sectionMarker), values, delimiter, atoiWithoutLocale);
+  return readValues(values, delimiter, sectionMarker, atoiWithoutLocale);
 }
 
 std::uint32_t LutFile::readDoubleValues(std::span<double> values, char delimiter,
                                         std::string_view sectionMarker) {
-  const std::string text = contents();
-  const std::vector<std::string_view> pieces = splitPieces(text);
-  return readValuesIn(sectionOf(pieces, sectionMarker), values, delimiter, atofWithoutLocale);
+  return readValues(values, delimiter, sectionMarker, atofWithoutLocale);
 }
 
 void LutFile::writeText(std::string_view text) {
@@ -467,8 +540,9 @@ void LutFile::writeText(std::string_view text) {
     return;
   }
   file_.clear();
-  // Between reading and writing a file the position must be set again.
-  file_.seekp(0, std::ios::cur);
+  // The readers read the file by its name, so the stream's own position is the end of what it
+  // wrote; a file opened for reading and writing takes its writes after its text.
+  file_.seekp(0, std::ios::end);
   file_.write(text.data(), static_cast<std::streamsize>(text.size()));
   file_.flush();
 }

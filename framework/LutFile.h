@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,12 +14,14 @@
 
 namespace velq {
 
-// Reading rules. A file is read as the C library's line reader reads it: in pieces of at most 255
-// characters, one line per piece; a piece is matched without its line end (a line feed, or a
-// carriage return and a line feed). A section line is a piece whose first character after blanks
-// is '['. A table's section is made of the pieces after the first section line that contains the
-// section marker, up to the next section line; every key and entry of a table comes from its own
-// section only (an empty marker stands for the whole file). In it:
+// Reading rules. A file is read once from its start, as the C library's line reader reads it: in
+// pieces of at most 255 characters (the line end counted), one line per piece; a piece is matched
+// without its line end (a line feed, or a carriage return and a line feed). Only a regular file
+// of at most largestReadableFile bytes is read; the memory a read takes is that of its tables,
+// whatever the file holds. A section line is a piece whose first character after blanks is '['.
+// A table's section is made of the pieces after the first section line that contains the section
+// marker, up to the next section line; every key and entry of a table comes from its own section
+// only (an empty marker stands for the whole file). In it:
 // - the value of a key is taken from the first piece that contains the key's text anywhere: the
 //   piece is split at the delimiters into its non-empty parts and the value is the second part
 //   (empty when there is none);
@@ -29,7 +32,8 @@ namespace velq {
 //   locale: leading blanks, a sign, the leading digits; no digits give 0, and an integer beyond
 //   32 bits saturates.
 // Writing: every line ends with a line feed, written in text mode (so Windows stores a carriage
-// return before it); numbers in decimal, also without regard to the C locale.
+// return before it); numbers in decimal, also without regard to the C locale. The file writers
+// write a ReplacementFile: the previous file stays whole until the new one is complete.
 class LutFile {
 public:
   // The largest table a read allocates: one entry per value of a 16-bit pixel, beyond every
@@ -43,18 +47,20 @@ public:
   ~LutFile() = default;
 
   // Results: 0 (AppletError::Ok), or -1 (AppletError::Failed) when the file cannot be opened or
-  // a table is refused for its size.
+  // read (not a regular file, larger than largestReadableFile), cannot be written, or a table is
+  // refused for its size.
 
   // Releases the record's previous values, opens the file for reading (and keeps it open) and
   // reads the section's keys id, nrOfElements, format and number, then nrOfElements entries; a
   // missing key reads as 0, a missing entry as 0. An entry count above maximumElements also
   // answers -1, with no values and nrOfElements 0.
   std::int32_t readLut(const std::string& path, LutData& lut, std::string_view sectionMarker);
-  // readLut with "[red]", "[green]" and "[blue]" in this order; stops at the first failure.
+  // readLut with "[red]", "[green]" and "[blue]" from one pass over the file; the tables after
+  // the first that fails keep what they held.
   std::int32_t readRgbLut(const std::string& path, LutData& red, LutData& green, LutData& blue);
-  // Creates or truncates the file and writes the grayscale or colour form. A table of more than
-  // maximumElements entries, which no read would take, also answers -1 and nothing is written.
-  // Write errors after the file opened are not detected.
+  // Writes the grayscale or colour form as a ReplacementFile: -1, with the previous file as it
+  // was, when the target is refused (not a regular file, not writable) or a write fails. A table
+  // of more than maximumElements entries, which no read would take, also answers -1.
   std::int32_t writeLut(const std::string& path, const LutData& lut);
   std::int32_t writeRgbLut(const std::string& path, const LutData& red, const LutData& green,
                            const LutData& blue);
@@ -85,23 +91,25 @@ public:
   static std::string lutText(const LutData& lut);
   static std::string rgbLutText(const LutData& red, const LutData& green, const LutData& blue);
 
-  // True when the file opens for reading; it is closed again at once. The file this object has
-  // open stays as it is.
+  // True when the file is there and may be opened: a regular file, or a FIFO, device or folder,
+  // which reading then refuses. Nothing is read from it. The file this object has open stays as
+  // it is.
   static bool fileExists(const std::string& path);
   // Every name is accepted: LUT files have no required extension.
   static bool acceptsPath(const std::string& path);
 
   // Closes the open file first. readOnly opens for reading ("r"), else for reading and writing
-  // ("r+"); false when the file does not exist, is a folder or cannot be opened.
+  // ("r+"); false when the file does not exist, is not a regular file or cannot be opened.
   bool open(const std::string& path, bool readOnly);
-  // Creates or truncates the file for writing ("w"); false on failure.
+  // Creates or truncates the file for writing ("w") in place, for the element writers below;
+  // false on failure or when the file is not a regular file.
   bool openForWrite(const std::string& path);
   bool isOpen() const;
   // Flushes and closes the open file, if any.
   void close();
 
-  // Reads from the open file's start. The key's value, or "Error" when no piece has the key (or
-  // no file is open).
+  // Each reads the open file once from its start. The key's value, or "Error" when no piece has
+  // the key (or no file is open, or it cannot be read).
   std::string findKeyValue(std::string_view key, std::string_view delimiters,
                            std::string_view sectionMarker = {});
   // findKeyValue converted to an integer, 0 for a missing key; answers whether the key was found.
@@ -116,7 +124,7 @@ public:
   std::uint32_t readDoubleValues(std::span<double> values, char delimiter,
                                  std::string_view sectionMarker);
 
-  // Each writes at the file's position and flushes; without an open file nothing is written.
+  // Each writes after the file's text and flushes; without an open file nothing is written.
   void writeText(std::string_view text);
   // The key, the separator, the value and ";\n".
   void writeKeyValue(std::string_view key, std::string_view value, std::string_view separator);
@@ -128,10 +136,17 @@ public:
   void writeDoubleElement(std::int32_t index, double value);
 
 private:
-  // The whole text of the open file from its start; empty when nothing can be read.
-  std::string contents();
+  std::optional<std::string> keyValue(std::string_view key, std::string_view delimiters,
+                                      std::string_view sectionMarker) const;
+  template <typename Value>
+  std::uint32_t readValues(std::span<Value> values, char delimiter, std::string_view sectionMarker,
+                           Value (*convert)(std::string_view)) const;
+  // Writes the text as a ReplacementFile of the path, after closing the open file.
+  std::int32_t replaceFile(const std::string& path, std::string_view text);
 
   std::fstream file_;
+  // The open file's name, which the readers read it by.
+  std::string path_;
 };
 
 }  // namespace velq

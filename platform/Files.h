@@ -1,6 +1,6 @@
-// What temporary and saved files need from the system: a millisecond tick count for fresh names,
-// the user's temporary folder, exclusive creation, closing, deletion and replacement of files, and
-// what a replacement must keep of the file it replaces.
+// What temporary, saved and read files need from the system: a millisecond tick count for fresh
+// names, the user's temporary folder, exclusive creation, closing, deletion and replacement of
+// files, what a replacement must keep of the file it replaces, and opening a regular file to read.
 #pragma once
 
 #include <cstddef>
@@ -49,8 +49,10 @@ bool deleteFile(const char* path);
 // The file that opening path for writing would write: the final target when path names a
 // symbolic link, else path itself, existing or not. Nothing when opening it for writing is sure
 // to be refused for the file's sake: an existing file that the process may not write, or links
-// that loop (on Windows also a link whose target cannot be opened). A missing folder is left to
-// the creation of the file.
+// that loop (on Windows also a link whose target cannot be opened); and nothing for an existing
+// target that is no regular file (a folder, FIFO, device or socket; on Windows also a device name
+// such as NUL or CON, or a "\\.\" path), refused without writing to it or waiting on it. A
+// missing folder is left to the creation of the file.
 std::optional<std::string> writeTarget(const char* path);
 
 // The length of the folder part of a path, up to and with its last separator; 0 without one.
@@ -66,5 +68,18 @@ bool adoptAttributes(int descriptor, const char* replaced);
 // passes its attributes and access control on to the new one); false when the system refuses,
 // and then both files stay as they were.
 bool replaceFile(const char* source, const char* target);
+
+// Why a file could not be opened for reading.
+enum class ReadRefusal { None, CannotOpen, NotRegularFile };
+
+struct ReadStream {
+  std::FILE* stream = nullptr;  // owned by the caller (fclose); null when refused
+  ReadRefusal refusal = ReadRefusal::CannotOpen;
+};
+
+// Opens an existing regular file (links followed) to read it as bytes. A missing file, or one
+// the process may not read, answers CannotOpen; a FIFO, device, folder or socket answers
+// NotRegularFile at once, without blocking and without reading from it.
+ReadStream openRegularFileForReading(const char* path);
 
 }  // namespace velq::os

@@ -1,5 +1,5 @@
 // File support on POSIX systems: CLOCK_MONOTONIC, TMPDIR, descriptor-level I/O, symbolic links,
-// permissions and rename.
+// file types, permissions and rename.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -96,8 +96,10 @@ std::optional<std::string> writeTarget(const char* path) {
       return errno == ENOENT ? std::optional(target) : std::nullopt;
     }
     if (!S_ISLNK(status.st_mode)) {
-      // The effective user decides, as it does when the file is opened.
-      return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 ? std::optional(target) : std::nullopt;
+      // Decided from the type alone: opening a FIFO for writing would wait for a reader. The
+      // effective user decides, as it does when the file is opened.
+      const bool writable = S_ISREG(status.st_mode) && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+      return writable ? std::optional(target) : std::nullopt;
     }
     std::optional<std::string> next = linkTarget(target);
     if (!next) {
@@ -128,6 +130,36 @@ bool adoptAttributes(int descriptor, const char* replaced) {
 
 bool replaceFile(const char* source, const char* target) {
   return source != nullptr && target != nullptr && std::rename(source, target) == 0;
+}
+
+ReadStream openRegularFileForReading(const char* path) {
+  struct stat status {};
+  if (path == nullptr || stat(path, &status) != 0) {
+    return {};
+  }
+  // Refused by its type before anything opens it: opening a device may act on it.
+  if (!S_ISREG(status.st_mode)) {
+    return {nullptr, ReadRefusal::NotRegularFile};
+  }
+  // Without waiting, should a FIFO have taken the name since; what was opened is checked again.
+  const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    return {};
+  }
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return {nullptr, ReadRefusal::NotRegularFile};
+  }
+  const int flags = fcntl(descriptor, F_GETFL);
+  std::FILE* stream = nullptr;
+  if (flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+    stream = fdopen(descriptor, "rb");
+  }
+  if (stream == nullptr) {
+    close(descriptor);
+    return {};
+  }
+  return {stream, ReadRefusal::None};
 }
 
 }  // namespace velq::os

@@ -1,5 +1,5 @@
-// File support on Windows: GetTickCount, GetTempPathA, the C runtime's descriptors, final paths
-// and ReplaceFileA.
+// File support on Windows: GetTickCount, GetTempPathA, the C runtime's descriptors, final paths,
+// device names, file types and ReplaceFileA.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 namespace velq::os {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr DWORD shareEverything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr std::string_view longFormPrefix = "\\\\?\\";
+constexpr std::string_view deviceNamespacePrefix = "\\\\.\\";
 
 // The long form "\\?\C:\..." of a path on a drive, in the usual form where that is short enough.
 std::string usualForm(std::string path) {
@@ -48,6 +50,39 @@ std::optional<std::string> finalPath(HANDLE file) {
 bool isFolder(const char* path) {
   const DWORD attributes = GetFileAttributesA(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A path in the device namespace, or a name such as NUL or CON that the system takes for a
+// device wherever it stands: either way the full path begins with "\\.\". Told without opening
+// anything, as opening a device or a pipe may act on it.
+bool namesDevice(const char* path) {
+  std::string full;
+  DWORD capacity = 0;
+  for (;;) {
+    const DWORD length = GetFullPathNameA(path, capacity, full.data(), nullptr);
+    if (length == 0) {
+      // A path the system gives no full form of (too long for it, say) is a device only by its
+      // namespace.
+      return std::string_view(path).starts_with(deviceNamespacePrefix);
+    }
+    if (length < capacity) {
+      return std::string_view(full.data(), length).starts_with(deviceNamespacePrefix);
+    }
+    // Too small: the answer is the size needed, terminator included.
+    capacity = length;
+    full.resize(capacity);
+  }
+}
+
+// The attributes of an open file on a disk that is no folder; nothing for the rest: devices,
+// pipes and consoles.
+std::optional<DWORD> regularFileAttributes(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileType(file) != FILE_TYPE_DISK || GetFileInformationByHandle(file, &information) == 0 ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  return information.dwFileAttributes;
 }
 
 }  // namespace
@@ -101,11 +136,11 @@ bool deleteFile(const char* path) {
 }
 
 std::optional<std::string> writeTarget(const char* path) {
-  if (path == nullptr) {
+  if (path == nullptr || namesDevice(path)) {
     return std::nullopt;
   }
   // Opened as for writing it: through every link, refused where access control or another
-  // program's open forbids writing.
+  // program's open forbids writing. A folder does not open this way.
   HANDLE file = CreateFileA(path, GENERIC_WRITE, shareEverything, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                             nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -116,10 +151,9 @@ std::optional<std::string> writeTarget(const char* path) {
     return missing ? std::optional<std::string>(path) : std::nullopt;
   }
   // The attribute binds also where the system would let this process open the file regardless.
-  BY_HANDLE_FILE_INFORMATION information{};
-  const bool readOnly = GetFileInformationByHandle(file, &information) == 0 ||
-                        (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-  std::optional<std::string> target = readOnly ? std::nullopt : finalPath(file);
+  const std::optional<DWORD> attributes = regularFileAttributes(file);
+  const bool writable = attributes && (*attributes & FILE_ATTRIBUTE_READONLY) == 0;
+  std::optional<std::string> target = writable ? finalPath(file) : std::nullopt;
   CloseHandle(file);
   return target;
 }
@@ -149,6 +183,38 @@ bool replaceFile(const char* source, const char* target) {
   const DWORD error = GetLastError();
   return (error == ERROR_FILE_NOT_FOUND || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) &&
          MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+ReadStream openRegularFileForReading(const char* path) {
+  if (path == nullptr) {
+    return {};
+  }
+  // A folder does not open without backup semantics, so it is told by its attributes.
+  if (namesDevice(path) || isFolder(path)) {
+    return {nullptr, ReadRefusal::NotRegularFile};
+  }
+  // Shared as the C runtime shares a file it opens, and open to a save that replaces it meanwhile.
+  HANDLE file = CreateFileA(path, GENERIC_READ, shareEverything, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return {};
+  }
+  if (!regularFileAttributes(file)) {
+    CloseHandle(file);
+    return {nullptr, ReadRefusal::NotRegularFile};
+  }
+  // From here on the descriptor owns the handle, and then the stream the descriptor.
+  const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_RDONLY | _O_BINARY);
+  if (descriptor == -1) {
+    CloseHandle(file);
+    return {};
+  }
+  std::FILE* stream = _fdopen(descriptor, "rb");
+  if (stream == nullptr) {
+    _close(descriptor);
+    return {};
+  }
+  return {stream, ReadRefusal::None};
 }
 
 }  // namespace velq::os

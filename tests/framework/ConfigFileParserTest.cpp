@@ -20,7 +20,9 @@
 #include "framework/AppletError.h"
 #include "framework/FgGxWrapper.h"
 #include "framework/Log.h"
+#include "framework/TextFileReader.h"
 #include "platform/Files.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/UnprivilegedScope.h"
 
 namespace velq {
@@ -35,46 +37,7 @@ constexpr std::int32_t loadFailed = -5000;
 constexpr std::int32_t accessFailed = -5001;
 
 // Every test works in a folder of its own.
-class ConfigFolder : public ::testing::Test {
-protected:
-  void SetUp() override {
-    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(testName.begin(), testName.end(), '/', '_');
-    folder = fs::path(::testing::TempDir()) /
-             ("velq_config_file_test_" + testName + "_" + std::to_string(os::tickCountMilliseconds()));
-    ASSERT_TRUE(fs::create_directory(folder));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    // Windows deletes no read-only file.
-    for (const auto& entry : fs::directory_iterator(folder, ignored))
-      fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-  // Bytes as they are, so that a file can hold any line end.
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream{path(name), std::ios::binary} << bytes;
-  }
-  // Read in text mode, so that every platform line end reads as "\n".
-  std::string textOf(const std::string& name) const {
-    std::ifstream file{path(name)};
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  std::string bytesOf(const std::string& name) const {
-    std::ifstream file{path(name), std::ios::binary};
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder;
-};
+class ConfigFolder : public velq::testing::TestFolder {};
 
 struct NameCase {
   const char* name;
@@ -245,9 +208,9 @@ TEST_P(KeyFromLine, TakesTheSecondPartOfTheFirstLineContainingTheKey) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, KeyFromLine,
     ::testing::Values(LineCase{"[Kamerasektion]\nTyp='TetraPlaneMono8';\n", "Typ", 0, "TetraPlaneMono8"},
-                    LineCase{"AktivePort=0;\n", "AktivePort", 0, "0;\n"},
+                    LineCase{"AktivePort=0;\n", "AktivePort", 0, "0;"},
                     // Anywhere in the line, and the first such line.
-                    LineCase{"LoadTyp=5;\nTyp='TetraPlaneMono8';\n", "Typ", 0, "5;\n"},
+                    LineCase{"LoadTyp=5;\r\nTyp='TetraPlaneMono8';\n", "Typ", 0, "5;"},
                     LineCase{"Typ\n", "Typ", 0, ""},
                     LineCase{"Hersteller='Velquist GmbH';\n", "Typ", keyNotFound, "Error"}));
 
@@ -275,28 +238,59 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"[Port A]\nK=;\n", "[Port A]", "K", 0, ""},
                     KeyCase{"[Port A]\nK=\r\n", "[Port A]", "K", 0, ""},
                     KeyCase{"[Port A]\nK=5;\r\n", "[Port A]", "K", 0, "5"},
-                    KeyCase{"[Port A]\nK=5\n", "[Port A]", "K", 0, "5\n"},
-                    // The value ends at the next '=', ';' or apostrophe.
-                    KeyCase{"[Port A]\nK='a=b';\n", "[Port A]", "K", 0, "a"},
-                    KeyCase{"[Port A]\nK='it's';\n", "[Port A]", "K", 0, "it"},
+                    KeyCase{"[Port A]\nK=5\n", "[Port A]", "K", 0, "5"},
+                    // A quoted value runs to the "';" that ends its line.
+                    KeyCase{"[Port A]\nK='a=b';\n", "[Port A]", "K", 0, "a=b"},
+                    KeyCase{"[Port A]\nK='o'brien.lut';\r\n", "[Port A]", "K", 0, "o'brien.lut"},
+                    KeyCase{"[Port A]\nK='a';b';\n", "[Port A]", "K", 0, "a';b"},
+                    KeyCase{"[Port A]\nK=''';\n", "[Port A]", "K", 0, "'"},
+                    // Any other value ends at the next '=', ';' or apostrophe.
+                    KeyCase{"[Port A]\nK='a=b'; \n", "[Port A]", "K", 0, "a"},
+                    KeyCase{"[Port A]\nK=5=6;\n", "[Port A]", "K", 0, "5"},
+                    KeyCase{"[Port A]\nK=';\n", "[Port A]", "K", 0, ""},
                     // The key begins the line, and '=' follows it directly.
                     KeyCase{"[Port A]\nKEY=1;\nK =2;\n K=3;\nK=4;\n", "[Port A]", "K", 0, "4"},
                     KeyCase{"[Port A]\nK=1;\nK=2;\n", "[Port A]", "K", 0, "1"},
                     // The section line is found by its text anywhere in a line.
                     KeyCase{"x[Port A]y\nK=1;\n", "[Port A]", "K", 0, "1"},
                     KeyCase{"[Kamerasektion]\nAktivePort=0;\n", "[Kamerasektion]\n", "AktivePort", 0, "0"},
+                    KeyCase{"[Kamerasektion]\r\nAktivePort=0;\r\n", "[Kamerasektion]\n", "AktivePort", 0, "0"},
+                    // A value that holds a section's text does not begin that section.
+                    KeyCase{"[Port A]\nT='/x/[Port B]';\nK=1;\n[Port B]\nK=2;\n", "[Port B]", "K", 0, "2"},
+                    KeyCase{"[Port A]\nT=[Port B];\nK=1;\n", "[Port B]", "K", keyNotFound, "Error"},
                     // Lines before the section do not count; those after the next section do.
                     KeyCase{"K=1;\n[Port A]\n", "[Port A]", "K", keyNotFound, "Error"},
                     KeyCase{"[Port A]\n[Port B]\nK=2;\n", "[Port A]", "K", 0, "2"},
                     KeyCase{"[Port B]\nK=2;\n", "[Port A]", "K", keyNotFound, "Error"}));
 
-TEST_F(ConfigReader, AKeyAtTheStartOfALongLinesContinuationMatches) {
+TEST_F(ConfigReader, ALineIsReadWholeWhateverItsLength) {
+  const std::string path = "/" + std::string(3000, 'p') + "FG_PROCESSING_GAIN=77";
+  Fg_ConfigFileParser& reader = open("[Port A]\nK='" + path + "';\n" + std::string(300, 'x') + "L=7;\n");
   std::string value;
-  Fg_ConfigFileParser& reader = open("[Port A]\n" + std::string(255, 'x') + "K=7;\n");
   EXPECT_EQ(reader.parseKey("[Port A]", "K", value), 0);
-  EXPECT_EQ(value, "7");
-  // One character less and the key is in the middle of the line's only piece.
-  EXPECT_EQ(open("[Port A]\n" + std::string(254, 'x') + "K=7;\n").parseKey("[Port A]", "K", value), keyNotFound);
+  EXPECT_EQ(value, path);
+  // Nothing inside a line begins a line of its own.
+  EXPECT_EQ(reader.parseKey("[Port A]", "FG_PROCESSING_GAIN", value), keyNotFound);
+  EXPECT_EQ(reader.parseKey("[Port A]", "L", value), keyNotFound);
+}
+
+TEST_F(ConfigReader, AZeroByteEndsTheTextOfItsLine) {
+  using namespace std::string_literals;
+  Fg_ConfigFileParser& reader = open("[Port A]\nK=5\0;junk\nL='a\0b';\n"s);
+  std::string value;
+  EXPECT_EQ(reader.parseKey("[Port A]", "K", value), 0);
+  EXPECT_EQ(value, "5");
+  EXPECT_EQ(reader.parseKey("[Port A]", "L", value), 0);
+  EXPECT_EQ(value, "a");
+}
+
+TEST_F(ConfigReader, AFileLargerThanAnyConfigurationFileHasNoLines) {
+  const std::string section = "[Port A]\nK=1;\n";
+  const auto bound = static_cast<std::size_t>(largestReadableFile);
+  std::string value;
+  EXPECT_EQ(open(section + std::string(bound - section.size(), '\n')).parseKey("[Port A]", "K", value), 0);
+  EXPECT_EQ(open(section + std::string(bound - section.size() + 1, '\n')).parseKey("[Port A]", "K", value),
+            keyNotFound);
 }
 
 TEST_F(ConfigReader, ANameThatIsNoConfigurationFileIsNotOpened) {

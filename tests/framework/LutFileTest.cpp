@@ -18,8 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/TextFileReader.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
+#include "tests/support/SystemFileSupport.h"
 
 namespace {
 
@@ -414,13 +416,37 @@ TEST_F(LutFileTest, ReadingAMissingFileAnswersMinusOneAndLeavesNoFileOpen) {
   EXPECT_EQ(blue.values, (std::vector<std::int32_t>{5}));
 }
 
-TEST_F(LutFileTest, AFolderIsNotAReadableFile) {
+TEST_F(LutFileTest, AFolderIsThereButNeitherReadNorWritten) {
   LutFile reader;
   LutData lut;
-  EXPECT_FALSE(LutFile::fileExists(work.string()));
+  EXPECT_TRUE(LutFile::fileExists(work.string()));
   EXPECT_EQ(reader.readLut(work.string(), lut, "[gray]"), -1);
   EXPECT_FALSE(reader.isOpen());
   EXPECT_EQ(reader.writeLut(work.string(), record({1}, 3)), -1);
+  EXPECT_TRUE(fs::is_directory(work));
+}
+
+// Read at all, such a file would block the reader or fill its memory.
+TEST_F(LutFileTest, AFifoADeviceAndAFileAboveTheBoundAreRefusedAtOnce) {
+  const std::string fifo = pathOf("fifo.lut");
+  const std::string zero = pathOf("zero.lut");
+  std::error_code error;
+  fs::create_symlink("/dev/zero", zero, error);
+  if (!velq::testing::makeFifo(fifo) || error || !fs::exists("/dev/zero")) {
+    GTEST_SKIP() << "this system makes no FIFO or device link";
+  }
+  const std::string large = fileWith("[gray]\nid=3;\nnrOfElements=1;\n0,9;\n" +
+                                     std::string(velq::largestReadableFile, '\n'));
+  for (const std::string& path : {fifo, zero, large}) {
+    LutFile reader;
+    LutData lut = record({1}, 3);
+    LutData green;
+    LutData blue;
+    EXPECT_TRUE(LutFile::fileExists(path)) << path;
+    EXPECT_EQ(reader.readLut(path, lut, "[gray]"), -1) << path;
+    EXPECT_TRUE(lut.values.empty());
+    EXPECT_EQ(reader.readRgbLut(path, lut, green, blue), -1) << path;
+  }
 }
 
 TEST_F(LutFileTest, WritersAnswerMinusOneWhenTheFileCannotBeCreated) {
@@ -485,14 +511,13 @@ TEST_F(LutFileTest, ReadingAColourFileKeepsOneFileOpenUntilTheLutFileIsDestroyed
   EXPECT_TRUE(fs::remove(path));
 }
 
-TEST_F(LutFileTest, AWrittenFileIsCompleteWhileTheLutFileStillHasItOpen) {
+TEST_F(LutFileTest, AWrittenFileIsCompleteAndClosedWhenTheWriterReturns) {
   const std::string path = pathOf("gray.lut");
   LutFile writer;
   ASSERT_EQ(writer.writeLut(path, record({1, 2}, 3)), 0);
-  EXPECT_TRUE(writer.isOpen());
-  EXPECT_EQ(textOf(path), LutFile::lutText(record({1, 2}, 3)));
-  writer.close();
   EXPECT_FALSE(writer.isOpen());
+  EXPECT_EQ(textOf(path), LutFile::lutText(record({1, 2}, 3)));
+  EXPECT_TRUE(fs::remove(path));
 }
 
 TEST_F(LutFileTest, FileExistsTellsAReadableFileAndLeavesTheOpenFileAlone) {

@@ -38,12 +38,12 @@ bool isNameCharacter(char character) {
   return nameAlphabet.find(character) != std::string_view::npos;
 }
 
-// Six name characters at the given position of the path.
-bool hasGeneratedName(std::string_view path, std::size_t position) {
-  if (path.size() < position + 6) {
+// Name characters, as many as given, at the given position of the path.
+bool hasGeneratedName(std::string_view path, std::size_t position, std::size_t length = 6) {
+  if (path.size() < position + length) {
     return false;
   }
-  for (char character : path.substr(position, 6)) {
+  for (char character : path.substr(position, length)) {
     if (!isNameCharacter(character)) {
       return false;
     }
@@ -124,12 +124,12 @@ TEST_P(MakeTempFileRefusal, AnswersMinusOneAndLeavesTheTemplateAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TemplatesWithoutSixXBeforeTheSuffix, MakeTempFileRefusal,
-    testing::Values(RefusedTemplate{"", 0}, RefusedTemplate{"XXXXX", 0},
-                    RefusedTemplate{"nameXXXXXY", 0}, RefusedTemplate{"namexxxxxx", 0},
-                    RefusedTemplate{"XXXXXX.tif", 5}, RefusedTemplate{"coef-XXXXXX.tiff", 4},
-                    RefusedTemplate{"coef-XXXXXX.tiff", 6}, RefusedTemplate{"coef-XXXXXX.tiff", 11},
-                    RefusedTemplate{"coef-XXXXXX.tiff", 17},
+    TemplatesWithoutAnXBeforeTheSuffix, MakeTempFileRefusal,
+    testing::Values(RefusedTemplate{"", 0}, RefusedTemplate{"nameXXXXXY", 0},
+                    RefusedTemplate{"namexxxxxx", 0}, RefusedTemplate{"XXXXXX.tif", 3},
+                    // An X of the suffix is no placeholder.
+                    RefusedTemplate{"X", 1}, RefusedTemplate{"coef-XXXXXX.tiff", 4},
+                    RefusedTemplate{"coef-XXXXXX.tiff", 11}, RefusedTemplate{"coef-XXXXXX.tiff", 17},
                     RefusedTemplate{"coef-XXXXXX.tiff", std::numeric_limits<std::size_t>::max()}));
 
 TEST(MakeTempFile, RefusesANullTemplate) {
@@ -138,33 +138,65 @@ TEST(MakeTempFile, RefusesANullTemplate) {
 
 struct NamePattern {
   const char* prefix;
+  const char* placeholder;
   const char* suffix;
+  std::size_t replaced;  // the X at the end of the placeholder that become the name
 };
 
 class MakeTempFileName : public TempFileTest, public testing::WithParamInterface<NamePattern> {};
 
-TEST_P(MakeTempFileName, ReplacesOnlyTheSixXWithNameCharactersAndCreatesTheFile) {
-  const std::string prefix = work + separator + GetParam().prefix;
+TEST_P(MakeTempFileName, ReplacesTheLastSixXOrFewerBeforeTheSuffixAndCreatesTheFile) {
+  const std::string placeholder = GetParam().placeholder;
+  const std::string keptX = placeholder.substr(0, placeholder.size() - GetParam().replaced);
+  const std::string kept = work + separator + GetParam().prefix + keptX;
   const std::string suffix = GetParam().suffix;
-  auto pathTemplate = exactCopy(prefix + "XXXXXX" + suffix);
+  auto pathTemplate = exactCopy(kept + std::string(GetParam().replaced, 'X') + suffix);
 
   const int descriptor = makeTempFile(pathTemplate.get(), suffix.size());
   ASSERT_GE(descriptor, 0);
   EXPECT_TRUE(velq::os::closeFile(descriptor));
 
   const std::string path = pathTemplate.get();
-  ASSERT_EQ(path.size(), prefix.size() + 6 + suffix.size());
-  EXPECT_EQ(path.substr(0, prefix.size()), prefix);
-  EXPECT_EQ(path.substr(prefix.size() + 6), suffix);
-  EXPECT_TRUE(hasGeneratedName(path, prefix.size())) << path;
+  ASSERT_EQ(path.size(), kept.size() + GetParam().replaced + suffix.size());
+  EXPECT_EQ(path.substr(0, kept.size()), kept);
+  EXPECT_EQ(path.substr(kept.size() + GetParam().replaced), suffix);
+  EXPECT_TRUE(hasGeneratedName(path, kept.size(), GetParam().replaced)) << path;
   EXPECT_TRUE(fs::is_regular_file(path)) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, MakeTempFileName,
-                         testing::Values(NamePattern{"coef-", ".tiff"}, NamePattern{"plain", ""},
-                                         NamePattern{"", ".x"},
+                         testing::Values(NamePattern{"coef-", "XXXXXX", ".tiff", 6},
+                                         NamePattern{"plain", "XXXXXX", "", 6},
+                                         NamePattern{"", "XXXXXX", ".x", 6},
                                          // Only the six before the suffix are replaced.
-                                         NamePattern{"XXXXXX", "XXXXXX"}));
+                                         NamePattern{"XXXXXX", "XXXXXX", "XXXXXX", 6},
+                                         NamePattern{"", "XXXXXXX", "", 6},
+                                         // Shorter placeholders, down to one X.
+                                         NamePattern{"a", "XXXXX", ".dcf", 5},
+                                         NamePattern{".", "XX", "", 2},
+                                         NamePattern{"", "X", "", 1},
+                                         NamePattern{"X.", "X", ".X", 1}));
+
+TEST_F(TempFileTest, MakeTempFileNeverCreatesTheAvoidedNameInAnyCaseEvenWhenEveryOtherNameIsTaken) {
+  const std::string templateText = work + separator + "X";
+  const std::string avoided = work + separator + "a";
+  std::set<std::string> created;
+  // Each call takes one of the 62 names until none is left.
+  for (int call = 0; call <= 62; ++call) {
+    auto pathTemplate = exactCopy(templateText);
+    const int descriptor = makeTempFile(pathTemplate.get(), 0, velq::os::NewFileAccess::OwnerOnly, avoided.c_str());
+    if (descriptor < 0) {
+      EXPECT_EQ(pathTemplate[0], '\0');
+      break;
+    }
+    EXPECT_TRUE(velq::os::closeFile(descriptor));
+    created.insert(pathTemplate.get());
+  }
+  EXPECT_FALSE(fs::exists(avoided));
+  EXPECT_FALSE(fs::exists(work + separator + "A"));
+  // The other letters and the digits, counted once where names differ only in case.
+  EXPECT_GE(created.size(), 35U);
+}
 
 TEST_F(TempFileTest, MakeTempFileCreatesADistinctFileOnEveryCallWithTheSameTemplate) {
   const std::string templateText = work + separator + "sameXXXXXX.bin";

@@ -1,15 +1,23 @@
-// Configuration files through the host's exports: the header an instance saves, the file loading
-// back, the names and headers that loading refuses with their codes, and saves that fail without
-// leaving anything.
+// Configuration and LUT files through the host's exports: the header an instance saves, the file
+// loading back, the names and headers that loading refuses with their codes, saves that fail
+// without leaving anything, every value a setter takes coming back from a save and a load, and
+// files and targets that are no regular files or larger than any such file.
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "tests/integration/AppletSession.h"
+#include "tests/support/SystemFileSupport.h"
 
 namespace velq::testing {
 namespace {
@@ -19,6 +27,13 @@ namespace fs = std::filesystem;
 constexpr std::int32_t fileNotOpened = -2076;
 constexpr std::int32_t configLoadFailed = -5000;
 constexpr std::int32_t fileAccessFailed = -5001;
+constexpr std::int32_t valueOutOfRange = -6000;
+constexpr std::int32_t unsigned32 = 2;
+constexpr std::int32_t real = 5;
+// Far above any configuration or LUT file an applet writes; a larger one is refused.
+constexpr std::size_t largestReadableFile = std::size_t{16} << 20;
+constexpr std::uint32_t lutTypeCustom = 0;
+constexpr std::uint32_t lutTypeProcessing = 3;
 
 const std::vector<std::string> headerLines = {
     "[Kamerasektion]",        "",          "ConfigFileVersion=2.0;", "Hersteller='Velquist GmbH';",
@@ -30,7 +45,8 @@ class ConfigFileTest : public AppletTest {
 protected:
   void SetUp() override {
     ASSERT_NE(create(), nullptr);
-    const std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(testName.begin(), testName.end(), '/', '_');
     folder = fs::path(::testing::TempDir()) /
              ("velq_config_file_" + testName + "_" + std::to_string(os::performanceCounter()));
     ASSERT_TRUE(fs::create_directory(folder));
@@ -57,9 +73,40 @@ protected:
     std::sort(names.begin(), names.end());
     return names;
   }
+  std::string bytesOf(const std::string& name) const {
+    std::ifstream file{path(name), std::ios::binary};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
   std::int32_t save(const std::string& name) { return applet().Fg_saveConfig(slot(), path(name).c_str()); }
   std::int32_t load(const std::string& name) { return applet().Fg_loadConfig(slot(), path(name).c_str()); }
   std::int32_t lastError() { return applet().Fg_getLastErrorNumber(slot()); }
+
+  std::int32_t idOf(const char* name) { return applet().Fg_getParameterIdByName(slot(), name); }
+  std::int32_t setText(const char* name, const std::string& text, std::uint32_t dma = 1) {
+    return applet().Fg_setParameterWithType(slot(), idOf(name), text.c_str(), dma, unsigned32);
+  }
+  std::string textOf(const char* name, std::uint32_t dma = 1) {
+    std::array<char, 1024> text{};
+    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), idOf(name), text.data(), dma, unsigned32), 0) << name;
+    return text.data();
+  }
+  template <typename Number>
+  std::int32_t setNumber(const char* name, Number value, std::uint32_t dma = 1) {
+    return applet().Fg_setParameterWithType(slot(), idOf(name), &value, dma, sizeof(Number) == 8 ? real : unsigned32);
+  }
+  template <typename Number>
+  Number numberOf(const char* name, std::uint32_t dma = 1) {
+    Number value{};
+    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), idOf(name), &value, dma, sizeof(Number) == 8 ? real : unsigned32),
+              0)
+        << name;
+    return value;
+  }
+  // A fresh instance in place of the one the test had.
+  void recreate() {
+    freeInstance();
+    ASSERT_NE(create(), nullptr);
+  }
 
   fs::path folder;
 };
@@ -140,6 +187,196 @@ TEST_F(ConfigFileTest, LoadRefusesTheFileOfAnotherAppletAndAHeaderWithoutAktiveP
     EXPECT_EQ(load(name), configLoadFailed) << name;
     EXPECT_EQ(lastError(), configLoadFailed) << name;
   }
+}
+
+// ---- Every value a setter takes comes back ----
+
+enum class KeyKind { Text, Integer, Double };
+
+struct SavedValue {
+  const char* label;
+  const char* parameter;
+  KeyKind kind;
+  std::string value;
+};
+
+std::string labelOf(const ::testing::TestParamInfo<SavedValue>& info) { return info.param.label; }
+void PrintTo(const SavedValue& row, std::ostream* out) { *out << row.label; }
+
+class SavedValueTest : public ConfigFileTest, public ::testing::WithParamInterface<SavedValue> {
+protected:
+  void setValue() {
+    const SavedValue& row = GetParam();
+    switch (row.kind) {
+      case KeyKind::Text:
+        ASSERT_EQ(setText(row.parameter, row.value), 0);
+        return;
+      case KeyKind::Integer:
+        ASSERT_EQ(setNumber(row.parameter, static_cast<std::uint32_t>(std::stoul(row.value))), 0);
+        return;
+      case KeyKind::Double:
+        ASSERT_EQ(setNumber(row.parameter, std::stod(row.value)), 0);
+        return;
+    }
+  }
+  void expectValue() {
+    const SavedValue& row = GetParam();
+    switch (row.kind) {
+      case KeyKind::Text:
+        EXPECT_EQ(textOf(row.parameter), row.value);
+        return;
+      case KeyKind::Integer:
+        EXPECT_EQ(numberOf<std::uint32_t>(row.parameter), std::stoul(row.value));
+        return;
+      case KeyKind::Double:
+        EXPECT_EQ(numberOf<double>(row.parameter), std::stod(row.value));
+        return;
+    }
+  }
+};
+
+// Saved, loaded into a fresh instance and saved again, the value is the same and so is every
+// other key of every port: no value becomes, or hides, another key.
+TEST_P(SavedValueTest, ComesBackExactlyFromASaveAndALoadIntoAFreshInstance) {
+  ASSERT_EQ(setNumber("FG_LUT_TYPE", lutTypeProcessing), 0);
+  setValue();
+  ASSERT_EQ(save("first.dcf"), 0);
+  recreate();
+  ASSERT_EQ(load("first.dcf"), 0);
+  expectValue();
+  ASSERT_EQ(save("second.dcf"), 0);
+  EXPECT_EQ(bytesOf("second.dcf"), bytesOf("first.dcf"));
+}
+
+const std::string longTail = "/" + std::string(990, 'p') + "/FG_PROCESSING_GAIN=77";
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyKinds, SavedValueTest,
+    ::testing::Values(
+        SavedValue{"EmptyText", "FG_LUT_CUSTOM_FILE", KeyKind::Text, ""},
+        SavedValue{"TextWithEquals", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "/luts/gain=2.lut"},
+        SavedValue{"TextWithApostrophe", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "/luts/o'brien.lut"},
+        SavedValue{"TextWithSemicolon", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "a;b"},
+        SavedValue{"TextEndingLikeALine", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "a';"},
+        SavedValue{"TextInApostrophes", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "'x'"},
+        SavedValue{"TextNamingASection", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "/x/[Port C]/y.lut"},
+        SavedValue{"LongTextEndingInAKey", "FG_LUT_CUSTOM_FILE", KeyKind::Text, longTail},
+        SavedValue{"TextThatReadsError", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "Error"},
+        SavedValue{"WindowsPath", "FG_LUT_CUSTOM_FILE", KeyKind::Text, "C:\\luts\\gamma 1.txt"},
+        SavedValue{"Integer", "FG_WIDTH", KeyKind::Integer, "2048"},
+        SavedValue{"IntegerZero", "FG_PROCESSING_INVERT", KeyKind::Integer, "0"},
+        SavedValue{"DoubleOfTwelveDigits", "FG_PROCESSING_GAIN", KeyKind::Double, "1.23456789012"},
+        SavedValue{"NegativeDouble", "FG_PROCESSING_OFFSET", KeyKind::Double, "-0.000123456789012"}),
+    labelOf);
+
+TEST_F(ConfigFileTest, TextThatAFileCannotCarryIsRefusedAndChangesNothing) {
+  ASSERT_EQ(setNumber("FG_LUT_TYPE", lutTypeProcessing), 0);
+  ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", "/luts/kept.lut"), 0);
+  for (const char* text : {"/tmp/a\nFG_PROCESSING_GAIN=77", "/tmp/a\r", "\n"}) {
+    EXPECT_EQ(setText("FG_LUT_CUSTOM_FILE", text), valueOutOfRange);
+    EXPECT_EQ(setText("FG_LUT_SAVE_FILE", text), valueOutOfRange);
+  }
+  EXPECT_EQ(textOf("FG_LUT_CUSTOM_FILE"), "/luts/kept.lut");
+  EXPECT_EQ(textOf("FG_LUT_SAVE_FILE"), "");
+}
+
+TEST_F(ConfigFileTest, AFileWithWindowsLineEndsLoadsAsTheSameFileWithLineFeeds) {
+  ASSERT_EQ(setNumber("FG_LUT_TYPE", lutTypeProcessing), 0);
+  ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", "/luts/a=b.lut"), 0);
+  ASSERT_EQ(setNumber("FG_WIDTH", std::uint32_t{2048}), 0);
+  ASSERT_EQ(save("saved.dcf"), 0);
+  std::string crlf;
+  for (const char byte : bytesOf("saved.dcf")) {
+    if (byte == '\r') continue;
+    if (byte == '\n') crlf += '\r';
+    crlf += byte;
+  }
+  std::ofstream{path("windows.dcf"), std::ios::binary} << crlf;
+  recreate();
+  ASSERT_EQ(load("windows.dcf"), 0);
+  EXPECT_EQ(textOf("FG_LUT_CUSTOM_FILE"), "/luts/a=b.lut");
+  EXPECT_EQ(numberOf<std::uint32_t>("FG_WIDTH"), 2048U);
+  ASSERT_EQ(save("again.dcf"), 0);
+  EXPECT_EQ(bytesOf("again.dcf"), bytesOf("saved.dcf"));
+}
+
+// ---- Targets and files that are no regular files, and files larger than any the applets write ----
+
+// Runs the call on a thread of its own, so that one that blocks fails the test instead of hanging it.
+std::int32_t answerWithin(const std::function<std::int32_t()>& call) {
+  auto answer = std::async(std::launch::async, call);
+  if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "the call blocked";
+    std::abort();
+  }
+  return answer.get();
+}
+
+class SpecialFileTest : public ConfigFileTest {
+protected:
+  // The special file under name: a FIFO, or a symbolic link to a device; false where the system
+  // makes none.
+  bool make(const std::string& name, const char* device) {
+    if (device == nullptr) return makeFifo(path(name));
+    std::error_code error;
+    fs::create_symlink(device, folder / name, error);
+    return !error && fs::exists(device);
+  }
+};
+
+TEST_F(SpecialFileTest, SavingOntoAFifoOrADeviceIsRefusedAndLeavesItAsItIs) {
+  for (const char* device : {static_cast<const char*>(nullptr), "/dev/null"}) {
+    const std::string name = device == nullptr ? "fifo.dcf" : "null.dcf";
+    if (!make(name, device)) GTEST_SKIP() << "this system makes no FIFO or device link";
+    EXPECT_EQ(answerWithin([&] { return save(name); }), fileAccessFailed) << name;
+    EXPECT_EQ(lastError(), fileAccessFailed);
+    if (device == nullptr) EXPECT_EQ(fs::status(folder / name).type(), fs::file_type::fifo);
+    else EXPECT_EQ(fs::read_symlink(folder / name), fs::path(device));
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{"fifo.dcf", "null.dcf"}));
+}
+
+TEST_F(SpecialFileTest, LoadingAFifoADeviceOrAFileAboveTheBoundAnswersAtOnce) {
+  if (!make("fifo.dcf", nullptr) || !make("zero.dcf", "/dev/zero"))
+    GTEST_SKIP() << "this system makes no FIFO or device link";
+  ASSERT_EQ(save("large.dcf"), 0);
+  std::ofstream{path("large.dcf"), std::ios::binary | std::ios::app} << std::string(largestReadableFile, '\n');
+  for (const char* name : {"fifo.dcf", "zero.dcf", "large.dcf"}) {
+    EXPECT_EQ(answerWithin([&] { return load(name); }), configLoadFailed) << name;
+    EXPECT_EQ(lastError(), configLoadFailed) << name;
+  }
+}
+
+TEST_F(SpecialFileTest, LutFilesThatAreNoRegularFilesOrAboveTheBoundAreRefused) {
+  if (!make("fifo.lut", nullptr) || !make("zero.lut", "/dev/zero") || !make("null.lut", "/dev/null"))
+    GTEST_SKIP() << "this system makes no FIFO or device link";
+  std::ofstream{path("large.lut"), std::ios::binary} << "[gray]\nid=3;\n" << std::string(largestReadableFile, '\n');
+  ASSERT_EQ(setNumber("FG_LUT_TYPE", lutTypeCustom), 0);
+  for (const char* name : {"fifo.lut", "zero.lut", "large.lut"}) {
+    EXPECT_EQ(answerWithin([&] { return setText("FG_LUT_CUSTOM_FILE", path(name)); }), fileAccessFailed) << name;
+    EXPECT_EQ(textOf("FG_LUT_CUSTOM_FILE"), "") << name;
+  }
+  for (const char* name : {"fifo.lut", "null.lut"}) {
+    EXPECT_EQ(answerWithin([&] { return setText("FG_LUT_SAVE_FILE", path(name)); }), fileAccessFailed) << name;
+    EXPECT_EQ(textOf("FG_LUT_SAVE_FILE"), "") << name;
+  }
+  EXPECT_EQ(fs::status(folder / "fifo.lut").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::read_symlink(folder / "null.lut"), fs::path("/dev/null"));
+}
+
+TEST_F(ConfigFileTest, ALutSaveThatCannotBeWrittenFailsAndKeepsThePreviousFileAndPath) {
+  ASSERT_EQ(setText("FG_LUT_SAVE_FILE", path("gray.lut")), 0);
+  const std::string previous = bytesOf("gray.lut");
+  ASSERT_FALSE(previous.empty());
+  {
+    const FileSizeLimit limit(previous.size() / 2);
+    if (!limit.active()) GTEST_SKIP() << "this system sets no file size limit";
+    EXPECT_EQ(setText("FG_LUT_SAVE_FILE", path("gray.lut")), fileAccessFailed);
+    EXPECT_EQ(setText("FG_LUT_SAVE_FILE", path("other.lut")), fileAccessFailed);
+  }
+  EXPECT_EQ(bytesOf("gray.lut"), previous);
+  EXPECT_EQ(textOf("FG_LUT_SAVE_FILE"), path("gray.lut"));
+  EXPECT_EQ(entries(), std::vector<std::string>{"gray.lut"});
 }
 
 }  // namespace

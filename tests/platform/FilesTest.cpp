@@ -1,24 +1,35 @@
 // The tick count, the temporary folder, exclusive creation, text streams on descriptors, closing,
-// deletion and replacement of files, and what a replacement keeps of the file it replaces.
+// deletion and replacement of files, what a replacement keeps of the file it replaces, and which
+// files open for reading.
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Environment.h"
+#include "tests/support/SystemFileSupport.h"
 #include "tests/support/TemporaryFolderVariables.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/UnprivilegedScope.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using velq::os::adoptAttributes;
 using velq::os::closeFile;
 using velq::os::createFileExclusive;
@@ -26,12 +37,17 @@ using velq::os::deleteFile;
 using velq::os::environmentValue;
 using velq::os::folderPartLength;
 using velq::os::NewFileAccess;
+using velq::os::openRegularFileForReading;
 using velq::os::openTextStream;
+using velq::os::ReadRefusal;
+using velq::os::ReadStream;
 using velq::os::replaceFile;
 using velq::os::setEnvironmentValue;
 using velq::os::temporaryDirectory;
 using velq::os::unsetEnvironmentValue;
 using velq::os::writeTarget;
+using velq::testing::characterDevice;
+using velq::testing::windowsDeviceName;
 
 const char separator = static_cast<char>(fs::path::preferred_separator);
 
@@ -326,6 +342,134 @@ TEST(Files, RefuseNullPathsAndNegativeDescriptors) {
   EXPECT_FALSE(adoptAttributes(-1, "velq_files_test_unused.txt"));
   EXPECT_FALSE(replaceFile(nullptr, "velq_files_test_unused.txt"));
   EXPECT_FALSE(replaceFile("velq_files_test_unused.txt", nullptr));
+  EXPECT_EQ(openRegularFileForReading(nullptr).refusal, ReadRefusal::CannotOpen);
 }
+
+// ---- Which files open for reading, and which are write targets ----
+
+// Line ends, an end-of-file character and a zero byte: none may be translated.
+const std::string fileBytes = "one\r\ntwo\n\x1a" "\0" "end"s;
+
+// Makes a target in the folder and answers its path; nothing where this system cannot make it.
+using MakeTarget = std::optional<std::string> (*)(const fs::path& folder);
+
+struct TargetCase {
+  const char* name;
+  MakeTarget make;
+  ReadRefusal refusal;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* stream) { *stream << c.name; }
+
+std::optional<std::string> regularFile(const fs::path& folder) {
+  std::ofstream{folder / "data.bin", std::ios::binary} << fileBytes;
+  return (folder / "data.bin").string();
+}
+
+// A link in the folder to what `linked` makes; nothing where links or the linked file cannot be made.
+std::optional<std::string> linkTo(const fs::path& folder, const std::optional<std::string>& linked) {
+  std::error_code error;
+  if (linked) fs::create_symlink(*linked, folder / "link.bin", error);
+  return linked && !error ? std::optional((folder / "link.bin").string()) : std::nullopt;
+}
+
+const TargetCase targetCases[] = {
+    {"RegularFile", regularFile, ReadRefusal::None},
+    {"LinkToRegularFile", [](const fs::path& f) { return linkTo(f, regularFile(f)); }, ReadRefusal::None},
+    {"Missing", [](const fs::path& f) { return std::optional((f / "absent.bin").string()); },
+     ReadRefusal::CannotOpen},
+    {"LinkToMissingFile", [](const fs::path& f) { return linkTo(f, (f / "absent.bin").string()); },
+     ReadRefusal::CannotOpen},
+    {"Folder",
+     [](const fs::path& f) {
+       fs::create_directory(f / "data.bin");
+       return std::optional((f / "data.bin").string());
+     },
+     ReadRefusal::NotRegularFile},
+    {"Fifo",
+     [](const fs::path& f) {
+       const std::string path = (f / "data.bin").string();
+       return velq::testing::makeFifo(path) ? std::optional(path) : std::nullopt;
+     },
+     ReadRefusal::NotRegularFile},
+    {"DevNull", [](const fs::path&) { return characterDevice("/dev/null"); }, ReadRefusal::NotRegularFile},
+    {"DevZero", [](const fs::path&) { return characterDevice("/dev/zero"); }, ReadRefusal::NotRegularFile},
+    {"LinkToDevZero", [](const fs::path& f) { return linkTo(f, characterDevice("/dev/zero")); },
+     ReadRefusal::NotRegularFile},
+    {"Nul", [](const fs::path&) { return windowsDeviceName("NUL"); }, ReadRefusal::NotRegularFile},
+    {"Con", [](const fs::path&) { return windowsDeviceName("CON"); }, ReadRefusal::NotRegularFile},
+    {"DeviceNamespacePath", [](const fs::path&) { return windowsDeviceName("\\\\.\\NUL"); },
+     ReadRefusal::NotRegularFile},
+};
+
+std::string caseName(const testing::TestParamInfo<TargetCase>& info) { return info.param.name; }
+
+// What a path is, itself and through its links; the same before and after shows it was left alone.
+std::pair<fs::file_type, fs::file_type> kindOf(const std::string& path) {
+  std::error_code ignored;
+  return {fs::symlink_status(path, ignored).type(), fs::status(path, ignored).type()};
+}
+
+// The answer, or nothing when none came within a few seconds: the call runs on a thread of its
+// own, left behind should it block, so that a blocking open fails the test instead of hanging it.
+std::optional<ReadStream> openWithinSeconds(const std::string& path) {
+  auto answer = std::make_shared<std::promise<ReadStream>>();
+  std::future<ReadStream> future = answer->get_future();
+  std::thread([answer, path] { answer->set_value(openRegularFileForReading(path.c_str())); }).detach();
+  if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return std::nullopt;
+  return future.get();
+}
+
+std::string readWhole(std::FILE* stream) {
+  std::string bytes;
+  char buffer[64];
+  for (std::size_t length; (length = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) bytes.append(buffer, length);
+  return bytes;
+}
+
+class MadeTarget : public velq::testing::TestFolder, public testing::WithParamInterface<TargetCase> {
+protected:
+  void SetUp() override {
+    TestFolder::SetUp();
+    target = GetParam().make(folder);
+    if (!target) GTEST_SKIP() << "this system cannot make this target";
+  }
+
+  std::optional<std::string> target;
+};
+
+class ReadTarget : public MadeTarget {};
+
+TEST_P(ReadTarget, OpensOnlyARegularFileAsItsBytesAndAnswersAtOnce) {
+  const auto before = kindOf(*target);
+  const std::optional<ReadStream> opened = openWithinSeconds(*target);
+  ASSERT_TRUE(opened) << "the open blocked";
+  EXPECT_EQ(opened->refusal, GetParam().refusal);
+  EXPECT_EQ(opened->stream != nullptr, GetParam().refusal == ReadRefusal::None);
+  if (opened->stream != nullptr) {
+    EXPECT_EQ(readWhole(opened->stream), fileBytes);
+    EXPECT_EQ(std::fclose(opened->stream), 0);
+  }
+  EXPECT_EQ(kindOf(*target), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ReadTarget, testing::ValuesIn(targetCases), caseName);
+
+std::vector<TargetCase> notRegularFiles() {
+  std::vector<TargetCase> cases;
+  for (const TargetCase& c : targetCases)
+    if (c.refusal == ReadRefusal::NotRegularFile) cases.push_back(c);
+  return cases;
+}
+
+class SpecialWriteTarget : public MadeTarget {};
+
+TEST_P(SpecialWriteTarget, IsNothingAndStaysAsItWas) {
+  const auto before = kindOf(*target);
+  EXPECT_EQ(writeTarget(target->c_str()), std::nullopt);
+  EXPECT_EQ(kindOf(*target), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotRegularFiles, SpecialWriteTarget, testing::ValuesIn(notRegularFiles()), caseName);
 
 }  // namespace

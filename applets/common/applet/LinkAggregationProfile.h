@@ -39,6 +39,7 @@ inline constexpr AppletProfile familyProfile{
     .entryGeneration = EntryGeneration::Older,
     .triggerOutputCount = 4,
     .largestTriggerInputDownscale = 4294967295,
+    .synchronizedCamerasReportPeriodLimits = true,
     .offsetsKeepMinimumSize = false,
 };
 

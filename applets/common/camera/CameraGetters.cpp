@@ -63,11 +63,14 @@ void getTriggerFramesPerSecond(const CameraGet& get, void* value) {
   *outputOf<double>(value) = rateThroughTicks(get.block.triggerFramesPerSecond);
 }
 
-// A generator-driven camera has no period limit to exceed; camera 0 is never synchronized.
+// A generator-driven camera has no period limit to exceed, nor, unless the profile says otherwise,
+// one synchronized to camera 0's generator; camera 0 is never synchronized.
 void getTriggerExceededPeriodLimits(const CameraGet& get, void* value) {
   auto* out = outputOf<std::uint32_t>(value);
   const std::uint32_t mode = get.block.areaTriggerMode;
-  const bool generated = mode == TriggerMode::Generator || (get.camera != 0 && mode == TriggerMode::Synchronized);
+  const bool followsGenerator = get.camera != 0 && mode == TriggerMode::Synchronized &&
+                                !get.profile.synchronizedCamerasReportPeriodLimits;
+  const bool generated = mode == TriggerMode::Generator || followsGenerator;
   *out = generated ? 0 : queueStatusBit(get, QueueStatusBit::PeriodLimitsExceeded);
 }
 

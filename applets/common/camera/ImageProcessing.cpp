@@ -2,6 +2,7 @@
 // the lookup table, its entries, its files and the four processing parameters it is computed from.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "applets/common/camera/CameraSetters.h"
@@ -26,17 +27,22 @@ constexpr std::array<std::int32_t, 4> processingNodes{FG_PROCESSING_GAIN, FG_PRO
                                                       FG_PROCESSING_INVERT};
 // Paths are read up to this length; a longer one is refused.
 constexpr std::size_t longestPath = 1023;
+// A configuration file holds a path on one line, so a path with a line end could not come back.
+constexpr std::string_view lineEnds = "\r\n";
 
 void refuse(std::int32_t code, bool throwOnError) {
   if (throwOnError) throw int{code};
 }
 
-// A path the caller handed in, read without passing its bound; empty when it is too long.
+// A path the caller handed in, read without passing its bound; refused when it is too long or
+// holds a line end.
 std::int32_t checkPath(const char* path, std::string& text) {
   if (path == nullptr) return AppletError::ValueOutOfRange;
   std::size_t length = 0;
   while (length <= longestPath && path[length] != '\0') ++length;
   if (length > longestPath) return AppletError::ValueOutOfRange;
+  if (std::string_view(path, length).find_first_of(lineEnds) != std::string_view::npos)
+    return AppletError::ValueOutOfRange;
   text.assign(path, length);
   return valueAccepted;
 }
@@ -114,6 +120,9 @@ void setLutValueRange(const CameraSet& set, const FieldValueBlock* block, bool t
   } catch (int code) {
     std::copy(kept.begin(), kept.end(), first);
     refuse(code, throwOnError);
+  } catch (...) {
+    std::copy(kept.begin(), kept.end(), first);
+    throw;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "applets/common/registers/AppletProfile.h"
 #include "framework/AppletError.h"
@@ -55,7 +56,7 @@ constexpr std::uint32_t boundAbove(std::uint32_t bound, std::uint32_t added) {
 
 // Runs one setter on its cached field. `validation` is the first failing check's code or
 // valueAccepted; `write` makes the hardware writes in their order and throws the code of the first
-// that fails; `afterWrite` (limit updates) runs only when every write succeeded. Answers whether the
+// that fails (any exception leaves the previous value cached and passes on); `afterWrite` (limit updates) runs only when every write succeeded. Answers whether the
 // value was taken.
 template <typename Field, typename Write, typename AfterWrite>
 bool applySetting(Field& field, Field value, std::int32_t validation, bool throwOnError, Write&& write,
@@ -64,14 +65,18 @@ bool applySetting(Field& field, Field value, std::int32_t validation, bool throw
     if (throwOnError) throw int{validation};
     return false;
   }
-  const Field previous = field;
+  Field previous = field;
   field = value;
   try {
     write();
-  } catch (int code) {
-    field = previous;
+  } catch (int) {
+    field = std::move(previous);
     if (throwOnError) throw;
     return false;
+  } catch (...) {
+    // Whatever else ends the write (an allocation that fails) leaves the previous value too.
+    field = std::move(previous);
+    throw;
   }
   afterWrite();
   return true;

@@ -119,6 +119,9 @@ struct AppletProfile {
   EntryGeneration entryGeneration = EntryGeneration::Current;
   std::uint32_t triggerOutputCount = 2;  // per camera port, beside the camera trigger
   std::uint32_t largestTriggerInputDownscale = 2147483647;
+  // A camera synchronized to camera 0 reads its own exceeded-period-limits flag; without this its
+  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS answers 0 as in generator mode.
+  bool synchronizedCamerasReportPeriodLimits = false;
   // An offset goes up to the image size less the partner size and, with this set, less the minimum
   // size as well.
   bool offsetsKeepMinimumSize = true;

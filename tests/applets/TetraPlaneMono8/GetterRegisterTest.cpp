@@ -59,6 +59,17 @@ TEST_F(GetterRegisterTest, InGeneratorModeTheTriggerStatusGettersAnswerZeroWitho
   EXPECT_TRUE(loggedCalls("Fg_getParameterWithType").empty());
 }
 
+// A camera synchronized to camera 0's generator has no period limit of its own to exceed; an
+// external one reads its flag, bit 3k of the monitoring register.
+TEST_F(GetterRegisterTest, TheExceededPeriodLimitsFlagOfASynchronizedCameraIsZero) {
+  constexpr std::uint32_t external = 2, synchronized = 3;
+  setDesign("Monitoring_ReadQueueStatus_Status", 1, 1u << 3);
+  for (const std::uint32_t mode : {synchronized, external}) {
+    ASSERT_EQ(applet().Fg_setParameterWithType(slot(), 300200, &mode, 1, 2), 0) << mode;
+    EXPECT_EQ(read<std::uint32_t>(300202, 1), mode == external ? 1u : 0u) << mode;
+  }
+}
+
 TEST_F(GetterRegisterTest, RuntimeParametersGoToTheRuntimeWithTheCallersDmaIndexAndType) {
   std::uint32_t dmas = 0;
   ASSERT_EQ(applet().Fg_getParameterWithType(slot(), 3050, &dmas, 3, 1), 0);

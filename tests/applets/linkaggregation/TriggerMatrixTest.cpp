@@ -1,6 +1,6 @@
 // The link-aggregation trigger unit: tick conversions of four generators, the strict rate check,
-// the twelve output sources, grounding and re-applying four outputs, the shared debounce and the
-// mode controller's steps over four generators.
+// the twelve output sources, grounding and re-applying four outputs, the exceeded-period-limits flag
+// in each mode, the shared debounce and the mode controller's steps over four generators.
 #include <array>
 #include <string>
 
@@ -17,6 +17,8 @@ constexpr std::int32_t debounce = 300204;
 constexpr std::int32_t inputDownscale = 300205;
 constexpr std::int32_t sendSoftwareTrigger = 8800;
 constexpr std::int32_t select0 = 300232;
+constexpr std::int32_t exceededPeriodLimits = 300202;
+const char* const queueStatus = "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status";
 
 constexpr std::uint32_t generatorMode = 1, externalMode = 2, synchronizedMode = 3;
 constexpr std::uint32_t active = 0, asyncStop = 1, syncStop = 2;
@@ -160,6 +162,25 @@ TEST_P(TriggerTest, SynchronizingCameraOneFromExternalAndActiveLeavesTheSlaveMod
   boardsim_log_clear();
   ASSERT_EQ(set(areaTriggerMode, generatorMode, 1), 0);
   EXPECT_TRUE(loggedCalls("Fg_setParameterWithType").empty()) << "leaving Synchronized while stopped";
+}
+
+// Camera k's flag is bit 3k of the register both cameras share. Only generator mode answers 0: a
+// synchronized camera 1 reads its flag as an external one does.
+TEST_P(TriggerTest, TheExceededPeriodLimitsFlagIsZeroOnlyInGeneratorMode) {
+  const struct {
+    std::uint32_t camera;
+    std::uint32_t mode;
+    std::uint32_t flag;
+  } cases[] = {{0, generatorMode, 0}, {0, externalMode, 1},
+               {1, generatorMode, 0}, {1, synchronizedMode, 1}, {1, externalMode, 1}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(set(areaTriggerMode, c.mode, c.camera), 0) << c.camera << " " << c.mode;
+    const std::uint64_t ownBit = std::uint64_t{1} << (3 * c.camera);
+    setStatus(queueStatus, c.camera, ownBit);
+    EXPECT_EQ(get(exceededPeriodLimits, c.camera), c.flag) << c.camera << " " << c.mode;
+    setStatus(queueStatus, c.camera, 0x3F & ~ownBit);
+    EXPECT_EQ(get(exceededPeriodLimits, c.camera), 0u) << c.camera << " " << c.mode << " reads another bit";
+  }
 }
 
 // One register serves both cameras: the camera set last decides, and either camera reads it back.

@@ -1,0 +1,64 @@
+// The bounded, non-blocking reader of configuration and LUT files.
+#include "framework/TextFileReader.h"
+
+#include "platform/Files.h"
+
+namespace velq {
+
+TextFileReader::TextFileReader(const char* path) {
+  const os::ReadStream opened = os::openRegularFileForReading(path);
+  file_ = opened.stream;
+  if (file_ != nullptr) status_ = Status::Reading;
+  else status_ = opened.refusal == os::ReadRefusal::NotRegularFile ? Status::NotRegularFile : Status::CannotOpen;
+}
+
+TextFileReader::~TextFileReader() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool TextFileReader::fill() {
+  if (status_ != Status::Reading) return false;
+  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  position_ = 0;
+  bytesRead_ += end_;
+  if (bytesRead_ > largestReadableFile || std::ferror(file_) != 0) {
+    status_ = Status::Unreadable;
+    end_ = 0;
+  }
+  return end_ > 0;
+}
+
+int TextFileReader::peekByte() {
+  if (position_ == end_ && !fill()) return EOF;
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+int TextFileReader::nextCharacter() {
+  const int byte = peekByte();
+  if (byte == EOF) return EOF;
+  ++position_;
+  if (byte == '\r' && peekByte() == '\n') {
+    ++position_;
+    return '\n';
+  }
+  return byte;
+}
+
+bool TextFileReader::next(std::string& piece, std::size_t limit) {
+  piece.clear();
+  bool any = false;
+  while (piece.size() < limit) {
+    const int character = nextCharacter();
+    if (character == EOF) break;
+    any = true;
+    if (character == '\n') break;
+    piece.push_back(static_cast<char>(character));
+  }
+  if (status_ != Status::Reading) {
+    piece.clear();
+    return false;
+  }
+  return any;
+}
+
+}  // namespace velq
