@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <string>
 
 namespace velq {
 namespace {
@@ -78,6 +80,19 @@ TEST(ApplySetting, AFailedWriteRestoresThePreviousValueAndSkipsTheLimitUpdate) {
     }
     EXPECT_EQ(cachedDuringWrite, 2.5) << "the new value is cached before the write";
     EXPECT_EQ(field, 1.5);
+    EXPECT_FALSE(updated);
+  }
+}
+
+// An allocation that fails, say, while a file is read for the value.
+TEST(ApplySetting, AnyOtherExceptionRestoresThePreviousValueAndPassesOn) {
+  for (bool throwOnError : {false, true}) {
+    std::string field = "/luts/previous.lut";
+    bool updated = false;
+    EXPECT_THROW(applySetting(field, std::string("/luts/refused.lut"), valueAccepted, throwOnError,
+                              [] { throw std::bad_alloc(); }, [&] { updated = true; }),
+                 std::bad_alloc);
+    EXPECT_EQ(field, "/luts/previous.lut");
     EXPECT_FALSE(updated);
   }
 }
