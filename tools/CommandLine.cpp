@@ -83,8 +83,8 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
   std::string text = "usage: applet-host APPLET [--flags N] [--env NAME=VALUE]... COMMAND...\ncommands:\n";
   for (const CommandGrammar& command : grammar) {
-    text += "  " + std::string{command.word};
-    if (!command.argumentsShown.empty()) text += " " + std::string{command.argumentsShown};
+    text.append("  ").append(command.word);
+    if (!command.argumentsShown.empty()) text.append(" ").append(command.argumentsShown);
     text += '\n';
   }
   text += "xml takes FILE unless the word after DMA is a command or an option (write ./count for a\n"

@@ -14,15 +14,20 @@
 namespace velq::host {
 namespace {
 
-constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t fileAccessFailed = -5001;
 constexpr std::int32_t parameterDescriptionId = 24114;  // FG_PARAMETER_DESCRIPTION
 // Text parameters (file names) and parameter descriptions fit in this many bytes, terminator
 // included.
 constexpr std::size_t valueBufferSize = 1024;
 
+// What the applet or the runtime answered.
 CommandResult failure(std::int32_t code) { return {"error " + std::to_string(code), false}; }
 CommandResult outcome(std::int32_t code) { return code == 0 ? CommandResult{"ok", true} : failure(code); }
+// Why the host itself passed nothing on, in a line that no applet's code can be taken for.
+CommandResult refusal(const std::string& why) { return {"error: " + why, false}; }
+CommandResult unresolved(const TargetResolution& resolution) {
+  return resolution.refusal.empty() ? failure(resolution.error) : refusal(resolution.refusal);
+}
 
 template <typename Number>
 std::string numberText(const unsigned char* bytes) {
@@ -51,6 +56,24 @@ std::string valueText(ValueForm form, const unsigned char* bytes) {
   return {};
 }
 
+const char* formText(ValueForm form) {
+  switch (form) {
+    case ValueForm::Signed32:
+      return "a 32-bit number";
+    case ValueForm::Unsigned32:
+      return "an unsigned 32-bit number";
+    case ValueForm::Signed64:
+      return "a signed 64-bit number";
+    case ValueForm::Unsigned64:
+      return "an unsigned 64-bit number";
+    case ValueForm::Double:
+      return "a floating-point number";
+    case ValueForm::Text:
+      return "a text";
+  }
+  return "";
+}
+
 template <typename Number>
 bool parseInto(const std::string& text, unsigned char* bytes) {
   const std::optional<Number> number = parseWholeNumber<Number>(text);
@@ -59,8 +82,9 @@ bool parseInto(const std::string& text, unsigned char* bytes) {
   return true;
 }
 
-// Writes the value text in the parameter's form; false when it is not a number of that form.
-bool parseValue(ValueForm form, const std::string& text, unsigned char* bytes) {
+// Writes the value text as a number of the parameter's form; false when it is none (a text is no
+// number: it is passed on as it is).
+bool parseNumber(ValueForm form, const std::string& text, unsigned char* bytes) {
   switch (form) {
     case ValueForm::Signed32:
       return parseInto<std::int32_t>(text, bytes) || parseInto<std::uint32_t>(text, bytes);
@@ -73,9 +97,7 @@ bool parseValue(ValueForm form, const std::string& text, unsigned char* bytes) {
     case ValueForm::Double:
       return parseInto<double>(text, bytes);
     case ValueForm::Text:
-      if (text.size() >= valueBufferSize) return false;
-      std::memcpy(bytes, text.c_str(), text.size() + 1);
-      return true;
+      return false;
   }
   return false;
 }
@@ -142,7 +164,7 @@ CommandResult HostSession::lastError() {
 
 CommandResult HostSession::get(const std::string& target) {
   const TargetResolution resolved = resolveTarget(exports_, slot_, target);
-  if (!resolved.target) return failure(resolved.error);
+  if (!resolved.target) return unresolved(resolved);
   const ParameterTarget& parameter = *resolved.target;
   std::array<unsigned char, valueBufferSize> value{};
   const std::int32_t result = exports_.Fg_getParameterWithType(slot_, parameter.id, value.data(), parameter.dma,
@@ -153,14 +175,19 @@ CommandResult HostSession::get(const std::string& target) {
 
 CommandResult HostSession::set(const std::string& assignment) {
   const auto equals = assignment.find('=');
-  if (equals == std::string::npos) return failure(invalidParameter);
+  if (equals == std::string::npos) return refusal("set takes NAME[@DMA]=VALUE, not '" + assignment + "'");
   const TargetResolution resolved = resolveTarget(exports_, slot_, assignment.substr(0, equals));
-  if (!resolved.target) return failure(resolved.error);
+  if (!resolved.target) return unresolved(resolved);
   const ParameterTarget& parameter = *resolved.target;
-  std::array<unsigned char, valueBufferSize> value{};
-  if (!parseValue(parameter.form, assignment.substr(equals + 1), value.data())) return failure(invalidParameter);
-  return outcome(
-      exports_.Fg_setParameterWithType(slot_, parameter.id, value.data(), parameter.dma, typeCodeOf(parameter.form)));
+  const std::string text = assignment.substr(equals + 1);
+  const std::int32_t type = typeCodeOf(parameter.form);
+  // A text of any length goes to the applet, which answers for it.
+  if (parameter.form == ValueForm::Text)
+    return outcome(exports_.Fg_setParameterWithType(slot_, parameter.id, text.c_str(), parameter.dma, type));
+  std::array<unsigned char, sizeof(std::uint64_t)> value{};
+  if (!parseNumber(parameter.form, text, value.data()))
+    return refusal(parameter.label + " takes " + formText(parameter.form) + ", not '" + text + "'");
+  return outcome(exports_.Fg_setParameterWithType(slot_, parameter.id, value.data(), parameter.dma, type));
 }
 
 CommandResult HostSession::save(const std::string& file) { return outcome(exports_.Fg_saveConfig(slot_, file.c_str())); }
@@ -169,7 +196,7 @@ CommandResult HostSession::load(const std::string& file) { return outcome(export
 
 CommandResult HostSession::xml(const std::string& dma, const std::string* file) {
   const std::optional<std::uint32_t> dmaIndex = parseWholeNumber<std::uint32_t>(dma);
-  if (!dmaIndex) return failure(invalidParameter);
+  if (!dmaIndex) return refusal("xml takes a DMA index, an unsigned 32-bit number, not '" + dma + "'");
   PortDocument document = portDocumentOfDma(exports_, slot_, *dmaIndex);
   if (document.error != 0) return failure(document.error);
   if (file == nullptr) return {std::move(document.text), true, true};
@@ -183,6 +210,7 @@ CommandResult HostSession::xml(const std::string& dma, const std::string* file) 
 
 CommandResult HostSession::info(const std::string& request) {
   const InfoAnswer answer = readInfoRecord(exports_, request);
+  if (!answer.refusal.empty()) return refusal(answer.refusal);
   if (!answer.value) return failure(answer.error);
   return {"info " + request + " = " + *answer.value, true};
 }
@@ -190,7 +218,8 @@ CommandResult HostSession::info(const std::string& request) {
 // The description query takes the parameter's name in the buffer and answers over it.
 CommandResult HostSession::describe(const std::string& name) {
   std::array<char, valueBufferSize> text{};
-  if (name.size() >= text.size()) return failure(invalidParameter);
+  if (name.size() >= text.size())
+    return refusal("describe takes a name of at most " + std::to_string(text.size() - 1) + " bytes");
   std::memcpy(text.data(), name.c_str(), name.size() + 1);
   const std::int32_t result =
       exports_.Fg_getParameterWithType(slot_, parameterDescriptionId, text.data(), 0, typeCodeOf(ValueForm::Text));

@@ -11,8 +11,6 @@
 namespace velq::host {
 namespace {
 
-constexpr std::int32_t invalidParameter = -2070;
-
 struct ValueCellRequest {
   std::int32_t request;
   std::size_t width;  // bytes of the cell Info writes
@@ -50,7 +48,7 @@ std::optional<RequestText> parseRequest(std::string_view text) {
 
 InfoAnswer readInfoRecord(const AppletExports& exports, const std::string& requestText) {
   const std::optional<RequestText> request = parseRequest(requestText);
-  if (!request) return {std::nullopt, invalidParameter};
+  if (!request) return {std::nullopt, 0, "info takes CODE[@INDEX[.SUBINDEX]], not '" + requestText + "'"};
   const auto cell = std::find_if(valueCellRequests.begin(), valueCellRequests.end(),
                                  [&](const ValueCellRequest& entry) { return entry.request == request->code; });
   std::array<unsigned char, 8> value{};

@@ -13,11 +13,11 @@ namespace velq::host {
 
 struct InfoAnswer {
   std::optional<std::string> value;  // the record as text; empty on failure
-  std::int32_t error = 0;
+  std::int32_t error = 0;            // a negative result of Info
+  std::string refusal{};             // why the host asked nothing: the request text is malformed
 };
 
-// Asks Info for "CODE[@INDEX[.SUBINDEX]]"; a malformed request text answers -2070, a negative
-// result of Info that result.
+// Asks Info for "CODE[@INDEX[.SUBINDEX]]".
 InfoAnswer readInfoRecord(const AppletExports& exports, const std::string& request);
 
 }  // namespace velq::host

@@ -72,7 +72,7 @@ TargetResolution resolveTarget(const AppletExports& exports, Slot slot, const st
   std::uint32_t dma = 0;
   if (at != std::string::npos) {
     const auto parsed = parseWholeNumber<std::uint32_t>(text.substr(at + 1));
-    if (!parsed) return {std::nullopt, invalidParameter};
+    if (!parsed) return {std::nullopt, 0, text + ": the DMA index is an unsigned 32-bit number, not '" + text.substr(at + 1) + "'"};
     dma = *parsed;
   }
   std::int32_t id = 0;

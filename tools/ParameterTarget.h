@@ -19,10 +19,12 @@ struct ParameterTarget {
   ValueForm form = ValueForm::Signed32;
 };
 
-// Resolves "NAME[@DMA]"; the error code when the name is unknown or the text malformed.
+// Resolves "NAME[@DMA]": the applet's error code when it does not know the name, or why the host
+// asked nothing when the text is malformed.
 struct TargetResolution {
   std::optional<ParameterTarget> target;
   std::int32_t error = 0;
+  std::string refusal{};
 };
 TargetResolution resolveTarget(const AppletExports& exports, Slot slot, const std::string& text);
 

@@ -6,13 +6,13 @@
 #   cmake -DHOST=<applet-host> -DEMULATOR=<loader or empty> -DXMLLINT=<xmllint or empty>
 #         -DWORK_DIR=<scratch folder> -DAPPLET=<applet name> -DICON=<the applet's icon file>
 #         -DSAVED=<NAME@DMA=VALUE;...> -DUNSAVED=<NAME@DMA=VALUE;...> -DCOUNT=<parameter count>
-#         -DINFO=<REQUEST=ANSWER;...> [-DPORTS=<port;...>] -P HostCommandsTest.cmake
+#         -DINFO=<REQUEST=ANSWER;...> [-DPORTS=<port;...>] [-DTEXT=<text parameter>] -P HostCommandsTest.cmake
 #
 # The applet's own expectations: SAVED are values that the first run sets and saves and the second
 # run loads and reads back, each as the command writes it and the program prints it; UNSAVED are
 # values that the second run reads where the first changed nothing; COUNT is the parameter count;
 # INFO are the applet's own Info answers beside those every applet gives; PORTS are the applet's
-# DMA indices (four ports unless given).
+# DMA indices (four ports unless given); TEXT names a text parameter of the applet, if it has one.
 
 if(NOT DEFINED PORTS OR PORTS STREQUAL "")
   set(PORTS 0 1 2 3)
@@ -120,10 +120,17 @@ if(NOT identifier_out MATCHES "^info 1043 = ${hex4}${hex4}-${hex4}-${hex4}-${hex
   message(SEND_ERROR "info 1043: not a GUID in lower-case 8-4-4-4-12 form:\n[${identifier_out}]")
 endif()
 
+# What the applet or the runtime answers is "error CODE"; what the host refuses itself, passing
+# nothing on, is "error: " and why.
 expect_lines("failing commands answer their codes and the others still run" 1
   "info 4656@${lastPort}.1|error -2070"
   "info 9999|error -2130"
-  "info 4176@x|error -2070"
+  "info 4176@x|error: info takes CODE[@INDEX[.SUBINDEX]], not '4176@x'"
+  "set FG_WIDTH@0=12x|error: FG_WIDTH@0 takes an unsigned 32-bit number, not '12x'"
+  "set FG_WIDTH=-1|error: FG_WIDTH@0 takes an unsigned 32-bit number, not '-1'"
+  "get FG_WIDTH@x|error: FG_WIDTH@x: the DMA index is an unsigned 32-bit number, not 'x'"
+  "set FG_WIDTH|error: set takes NAME[@DMA]=VALUE, not 'FG_WIDTH'"
+  "xml x|error: xml takes a DMA index, an unsigned 32-bit number, not 'x'"
   "describe NO_SUCH_PARAMETER|error -2070"
   "xml ${portCount}|error -2070"
   "load missing.dcf|error -2076"
@@ -131,6 +138,12 @@ expect_lines("failing commands answer their codes and the others still run" 1
   "xml 0 missing-folder/port0.xml|error -5001"
   "count|${COUNT}")
 expect_contains("unwritable xml file" "${last_err}" "cannot write missing-folder/port0.xml")
+
+# A text of any length reaches the applet, which refuses one of 1024 bytes or more itself.
+if(NOT TEXT STREQUAL "")
+  string(REPEAT "p" 1024 longText)
+  expect_lines("a text the applet refuses" 1 "set ${TEXT}@0=${longText}|error -6000")
+endif()
 
 # Every port's document to a file, and one of them to standard output as well, where nothing else
 # is printed for it and the command word after it is not taken as its file.
