@@ -1,5 +1,5 @@
 // What a host feels of an applet: parameter gets and sets, the XML of a port, a configuration saved
-// and loaded, the lookup table recomputed, and instance creation, each against a baseline measured
+// and loaded, the lookup tables recomputed, and instance creation, each against a baseline measured
 // in the same run (the simulated runtime's own calls, a walk of the tree, plain file I/O). Every
 // case runs once per applet row, named "<case>/<applet>", and is compared with the baseline of the
 // same applet.
@@ -30,6 +30,7 @@ namespace {
 using velq::bench::AppletInstance;
 using velq::bench::BenchedApplet;
 using velq::bench::DirectRuntime;
+using velq::bench::HeldRuntimeLibrary;
 
 // The runtime's FG_TIMEOUT as the applet publishes it above its own ids.
 constexpr std::int32_t publishedTimeoutId = 2000000 + velq::FG_TIMEOUT;
@@ -211,7 +212,7 @@ void plainFileWriteAndRead(benchmark::State& state, const MeasuredApplet& applet
   std::filesystem::remove(file);
 }
 
-// A processing parameter that recomputes the camera's table and writes it to the design.
+// A processing parameter that recomputes the camera's tables and writes them to the design.
 void processingLutThroughApplet(benchmark::State& state, const MeasuredApplet& applet) {
   AppletInstance instance(applet.exports, withoutDefaults);
   const auto set = applet.exports.Fg_setParameterWithType;
@@ -225,16 +226,19 @@ void processingLutThroughApplet(benchmark::State& state, const MeasuredApplet& a
     benchmark::DoNotOptimize(set(instance.slot(), velq::FG_PROCESSING_GAIN, &gain, 0, velq::ValueType::Double));
 }
 
-// Baseline of the table: the runtime's bare write of a table of the camera's size.
+// Baseline of the tables: the runtime's bare write of each of the camera's tables, at their size.
 void lutTableWriteDirect(benchmark::State& state, const MeasuredApplet& applet) {
   DirectRuntime runtime(applet.row);
-  constexpr const char* lutContent = "Device1_Process0_LookupTable_LookupTable_LUTcontent";
-  const std::int32_t id = runtime.idByName(runtime.handle, lutContent);
-  if (!found(state, id, lutContent)) return;
+  std::vector<std::int32_t> ids;
+  for (const char* lutContent : applet.row.processingLutContents) {
+    ids.push_back(runtime.idByName(runtime.handle, lutContent));
+    if (!found(state, ids.back(), lutContent)) return;
+  }
   std::vector<std::uint32_t> table(applet.row.processingLutEntries);
   velq::FieldValueBlock block{velq::ValueType::UInt32, 0, applet.row.processingLutEntries, 0, table.data()};
   for (auto _ : state)
-    benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &block, 0, velq::ValueType::FieldValues));
+    for (const std::int32_t id : ids)
+      benchmark::DoNotOptimize(runtime.set(runtime.handle, id, &block, 0, velq::ValueType::FieldValues));
 }
 
 // Baseline of instance creation: loading the design and opening and freeing the runtime on it.
@@ -261,8 +265,11 @@ void bareRegisterLookups(benchmark::State& state, const MeasuredApplet& applet) 
   }
 }
 
-// Instance creation as a host does it, the default set included.
+// Instance creation as a host does it, the default set included, the runtime library held loaded
+// as a host holds it: the case measures the applet's start-up, not mapping the library.
 void stdEntryAndFreeGrabber(benchmark::State& state, const MeasuredApplet& applet) {
+  const HeldRuntimeLibrary runtimeLibrary;
+  if (!runtimeLibrary.isLoaded()) return state.SkipWithError("the runtime library cannot be loaded");
   if (!opened(state, AppletInstance(applet.exports, 0))) return;
   void* board = boardsim_create_board();
   for (auto _ : state) {
@@ -339,7 +346,7 @@ int main(int argc, char** argv) {
   std::set<std::string> registered;
   for (const BenchedApplet& applet : velq::bench::benchedApplets()) {
     for (const Case& measuredCase : cases) {
-      if (measuredCase.needsProcessingLut && applet.processingLutEntries == 0) continue;
+      if (measuredCase.needsProcessingLut && applet.processingLutContents.empty()) continue;
       const std::string name = caseName(measuredCase.name, applet);
       benchmark::RegisterBenchmark(name.c_str(), [&applet, body = measuredCase.body](benchmark::State& state) {
         measure(state, applet, body);

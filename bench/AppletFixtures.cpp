@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "framework/StdEntry.h"
 #include "interfaces/bitrun.h"
 #include "sim/boardsim/boardsim.h"
 
@@ -30,15 +31,20 @@ AppletInstance::~AppletInstance() {
   boardsim_destroy_board(board_);
 }
 
+HeldRuntimeLibrary::HeldRuntimeLibrary() : module_(os::loadLibrary(runtimeLibraryName)) {}
+
+HeldRuntimeLibrary::~HeldRuntimeLibrary() {
+  if (module_ != nullptr) os::freeLibrary(module_);
+}
+
 DirectRuntime::DirectRuntime(const BenchedApplet& applet_)
     : applet(applet_),
       designName(std::string{applet.name} + ".hap"),
-      library(os::loadLibrary("grabcore5.dll")),
-      init(runtimeEntry<grabcore5::InitHandle>(library, "Fg_InitHandle")),
-      get(runtimeEntry<grabcore5::GetParameterWithType>(library, "Fg_getParameterWithType")),
-      set(runtimeEntry<grabcore5::SetParameterWithType>(library, "Fg_setParameterWithType")),
-      idByName(runtimeEntry<grabcore5::GetParameterIdByName>(library, "Fg_getParameterIdByName")),
-      free(runtimeEntry<grabcore5::FreeGrabber>(library, "Fg_FreeGrabber")),
+      init(runtimeEntry<grabcore5::InitHandle>(library.module(), "Fg_InitHandle")),
+      get(runtimeEntry<grabcore5::GetParameterWithType>(library.module(), "Fg_getParameterWithType")),
+      set(runtimeEntry<grabcore5::SetParameterWithType>(library.module(), "Fg_setParameterWithType")),
+      idByName(runtimeEntry<grabcore5::GetParameterIdByName>(library.module(), "Fg_getParameterIdByName")),
+      free(runtimeEntry<grabcore5::FreeGrabber>(library.module(), "Fg_FreeGrabber")),
       board(boardsim_create_board()),
       design(hapLoadFromMemory(applet.designImage, applet.designImageSize, 1)),
       handle(init(designName.c_str(), board, design)) {}
@@ -47,7 +53,6 @@ DirectRuntime::~DirectRuntime() {
   free(handle);
   hapRelease(design);
   boardsim_destroy_board(board);
-  os::freeLibrary(library);
 }
 
 void DirectRuntime::openAndFree() const {

@@ -1,5 +1,6 @@
 // What the benchmark cases stand on: an applet's library loaded once per run, an instance of it on
-// its own simulated board, and the runtime opened directly on the applet's design for baselines.
+// its own simulated board, the runtime library held loaded, and the runtime opened directly on the
+// applet's design for baselines.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,22 @@ private:
   host::Instance instance_;
 };
 
+// The runtime library, loaded by the name the applets load it by and held while the object lives,
+// as a host holds it: an applet's own load of it then only counts a reference.
+class HeldRuntimeLibrary {
+public:
+  HeldRuntimeLibrary();
+  ~HeldRuntimeLibrary();
+  HeldRuntimeLibrary(const HeldRuntimeLibrary&) = delete;
+  HeldRuntimeLibrary& operator=(const HeldRuntimeLibrary&) = delete;
+
+  bool isLoaded() const { return module_ != nullptr; }
+  os::ModuleHandle module() const { return module_; }
+
+private:
+  os::ModuleHandle module_;
+};
+
 // The runtime as the applet loads it, opened directly on the applet's design.
 struct DirectRuntime {
   explicit DirectRuntime(const BenchedApplet& applet);
@@ -46,7 +63,7 @@ struct DirectRuntime {
 
   const BenchedApplet& applet;
   std::string designName;
-  os::ModuleHandle library;
+  HeldRuntimeLibrary library;
   grabcore5::InitHandle init;
   grabcore5::GetParameterWithType get;
   grabcore5::SetParameterWithType set;

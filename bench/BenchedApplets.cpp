@@ -21,6 +21,12 @@ constexpr const char* areaScanDesignParameter = "Device1_Process4_Trigger_Trigge
 constexpr const char* areaScanBoardRegister = "CamGenRoll3";
 constexpr const char* areaScanPixelFormat = "Device1_Process0_Cam_PixelFormat";
 
+// Port 0's processing tables: one gray table, or one per colour.
+constexpr std::array<const char*, 1> grayLutContent{"Device1_Process0_LookupTable_LookupTable_LUTcontent"};
+constexpr std::array<const char*, 3> colourLutContents{"Device1_Process0_LookupTable_R_LUTcontent",
+                                                       "Device1_Process0_LookupTable_G_LUTcontent",
+                                                       "Device1_Process0_LookupTable_B_LUTcontent"};
+
 // The line-scan designs bind the same 48 design parameters and 32 simulator registers.
 BenchedApplet lineScanRow(const char* name, const std::uint8_t* designImage, std::size_t designImageSize) {
   return {.name = name,
@@ -31,6 +37,7 @@ BenchedApplet lineScanRow(const char* name, const std::uint8_t* designImage, std
           .designParameterName = "Device1_Process3_StatusOut1_Mode",
           .boardRegisterName = areaScanBoardRegister,
           .pixelFormatName = areaScanPixelFormat,
+          .processingLutContents = {},
           .processingLutEntries = 0};
 }
 
@@ -47,6 +54,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
+                    .processingLutContents = grayLutContent,
                     .processingLutEntries = 256},
       BenchedApplet{.name = "TetraPlaneMosaic24",
                     .designImage = TetraPlaneMosaic24::designImage,
@@ -56,6 +64,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
+                    .processingLutContents = {},
                     .processingLutEntries = 0},
       BenchedApplet{.name = "TetraPlaneColor24",
                     .designImage = TetraPlaneColor24::designImage,
@@ -65,6 +74,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
+                    .processingLutContents = {},
                     .processingLutEntries = 0},
       BenchedApplet{.name = "TetraPlaneMono16",
                     .designImage = TetraPlaneMono16::designImage,
@@ -74,6 +84,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = areaScanDesignParameter,
                     .boardRegisterName = areaScanBoardRegister,
                     .pixelFormatName = areaScanPixelFormat,
+                    .processingLutContents = {},
                     .processingLutEntries = 0},
       BenchedApplet{.name = "Twin2xPlaneMosaic8",
                     .designImage = Twin2xPlaneMosaic8::designImage,
@@ -83,7 +94,8 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = "Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select",
                     .boardRegisterName = nullptr,
                     .pixelFormatName = "Device1_Process0_Camera0_PixelFormat",
-                    .processingLutEntries = 0},
+                    .processingLutContents = colourLutContents,
+                    .processingLutEntries = 256},
       lineScanRow("TetraScanMono16", TetraScanMono16::designImage, TetraScanMono16::designImageSize),
       lineScanRow("TetraScanMono8", TetraScanMono8::designImage, TetraScanMono8::designImageSize),
       lineScanRow("TetraScanColor24", TetraScanColor24::designImage, TetraScanColor24::designImageSize),
@@ -95,6 +107,7 @@ std::span<const BenchedApplet> benchedApplets() {
                     .designParameterName = "Device1_Process2_Trigger_TriggerCam1_TriggerOutput_Select0_Select_Select",
                     .boardRegisterName = nullptr,
                     .pixelFormatName = "Device1_Process0_Camera0_PixelFormat",
+                    .processingLutContents = grayLutContent,
                     .processingLutEntries = 4096},
   };
   return applets;

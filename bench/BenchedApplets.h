@@ -20,8 +20,9 @@ struct BenchedApplet {
   const char* boardRegisterName;
   // The design register FG_GBE_CAMTYPE writes on port 0, for the baseline of a one-register set.
   const char* pixelFormatName;
-  // The entries of each camera's processing lookup table (FG_LUT_TYPE, FG_PROCESSING_GAIN); 0 where
-  // the applet has none.
+  // The design registers of port 0's processing lookup tables (FG_LUT_TYPE, FG_PROCESSING_GAIN), one
+  // per channel, and the entries of each; empty and 0 where the applet has none.
+  std::span<const char* const> processingLutContents;
   std::uint32_t processingLutEntries;
 };
 
