@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 #include "bench/AppletFixtures.h"
 #include "bench/BenchedApplets.h"
 #include "bench/RatioReporter.h"

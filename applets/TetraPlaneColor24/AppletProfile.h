@@ -1,7 +1,7 @@
 // TetraPlaneColor24's profile: the constants and tables the shared engine reads for this applet.
 #pragma once
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::TetraPlaneColor24 {
 

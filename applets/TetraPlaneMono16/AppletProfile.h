@@ -1,7 +1,7 @@
 // TetraPlaneMono16's profile: the constants and tables the shared engine reads for this applet.
 #pragma once
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::TetraPlaneMono16 {
 

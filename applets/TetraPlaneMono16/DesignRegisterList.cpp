@@ -2,7 +2,7 @@
 // shares, placed into the binding order that the four-camera applets share.
 #include "applets/TetraPlaneMono16/DesignRegisterList.h"
 
-#include "applets/common/registers/AreaScanRegisters.h"
+#include "applets/common/design/AreaScanRegisters.h"
 
 namespace velq::TetraPlaneMono16 {
 namespace {

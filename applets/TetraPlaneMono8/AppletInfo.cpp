@@ -8,9 +8,9 @@
 #include "TetraPlaneMono8Icon.h"
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/common/applet/AreaScanProfile.h"
-#include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/registry/AreaScanInfo.h"
 #include "applets/common/registry/AreaScanSymbols.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

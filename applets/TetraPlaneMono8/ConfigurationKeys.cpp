@@ -3,8 +3,8 @@
 #include <array>
 
 #include "applets/TetraPlaneMono8/AppletTables.h"
-#include "applets/common/files/AreaScanPortKeys.h"
-#include "applets/common/files/LookupTablePortKeys.h"
+#include "applets/common/configuration/AreaScanPortKeys.h"
+#include "applets/common/configuration/LookupTablePortKeys.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

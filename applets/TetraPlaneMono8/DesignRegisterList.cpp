@@ -2,7 +2,7 @@
 // placed into the binding order that the four-camera applets share.
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
 
-#include "applets/common/registers/AreaScanRegisters.h"
+#include "applets/common/design/AreaScanRegisters.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -8,9 +8,9 @@
 #include "TetraPlaneMosaic24Icon.h"
 #include "applets/TetraPlaneMosaic24/AppletProfile.h"
 #include "applets/common/applet/AreaScanProfile.h"
-#include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/registry/AreaScanInfo.h"
 #include "applets/common/registry/AreaScanSymbols.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -1,8 +1,8 @@
 // The Bayer pattern of a TetraPlaneMosaic24 camera.
 #include "applets/TetraPlaneMosaic24/BayerPattern.h"
 
-#include "applets/common/camera/ParameterEnums.h"
-#include "applets/common/camera/Setter.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 
 namespace velq::TetraPlaneMosaic24 {
 

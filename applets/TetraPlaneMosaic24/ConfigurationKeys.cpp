@@ -4,7 +4,7 @@
 
 #include "applets/TetraPlaneMosaic24/AppletTables.h"
 #include "applets/TetraPlaneMosaic24/BayerPattern.h"
-#include "applets/common/files/AreaScanPortKeys.h"
+#include "applets/common/configuration/AreaScanPortKeys.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -2,7 +2,7 @@
 // placed into the binding order that the four-camera applets share.
 #include "applets/TetraPlaneMosaic24/DesignRegisterList.h"
 
-#include "applets/common/registers/AreaScanRegisters.h"
+#include "applets/common/design/AreaScanRegisters.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -2,7 +2,7 @@
 // registers of the camera simulator.
 #pragma once
 
-#include "applets/common/registers/DesignRegisterTable.h"
+#include "applets/common/design/DesignRegisterTable.h"
 
 namespace velq::TetraPlaneMosaic24 {
 

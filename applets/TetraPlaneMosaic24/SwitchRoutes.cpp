@@ -7,7 +7,7 @@
 #include "applets/common/registry/AreaScanGetRoutes.h"
 #include "applets/common/registry/AreaScanSetRoutes.h"
 #include "applets/common/registry/IdIndex.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "applets/Twin2xPlaneMono12/AppletTables.h"
 #include "applets/Twin2xPlaneMono12/OutputFormat.h"
-#include "applets/common/files/LinkAggregationPortKeys.h"
+#include "applets/common/configuration/LinkAggregationPortKeys.h"
 
 namespace velq::Twin2xPlaneMono12 {
 namespace {

@@ -2,7 +2,7 @@
 // stage beside the roles the link-aggregation designs share, placed into the binding order they share.
 #include "applets/Twin2xPlaneMono12/DesignRegisterList.h"
 
-#include "applets/common/registers/LinkAggregationRegisters.h"
+#include "applets/common/design/LinkAggregationRegisters.h"
 
 namespace velq::Twin2xPlaneMono12 {
 namespace {

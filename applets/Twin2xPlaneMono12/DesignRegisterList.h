@@ -2,7 +2,7 @@
 // and of the trigger unit; no board registers.
 #pragma once
 
-#include "applets/common/registers/DesignRegisterTable.h"
+#include "applets/common/design/DesignRegisterTable.h"
 
 namespace velq::Twin2xPlaneMono12 {
 

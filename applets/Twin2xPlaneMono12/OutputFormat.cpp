@@ -1,8 +1,8 @@
 // The output-format setters of a Twin2xPlaneMono12 camera.
 #include "applets/Twin2xPlaneMono12/OutputFormat.h"
 
-#include "applets/common/camera/ParameterEnums.h"
-#include "applets/common/camera/Setter.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 #include "framework/ParameterValues.h"
 
 namespace velq::Twin2xPlaneMono12 {

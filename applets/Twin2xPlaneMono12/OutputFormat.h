@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "applets/common/camera/CameraSetters.h"
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::Twin2xPlaneMono12 {
 

@@ -6,7 +6,7 @@
 #include "applets/Twin2xPlaneMono12/OutputFormat.h"
 #include "applets/common/registry/IdIndex.h"
 #include "applets/common/registry/LinkAggregationRoutes.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::Twin2xPlaneMono12 {
 namespace {

@@ -8,9 +8,9 @@
 #include "Twin2xPlaneMosaic8Icon.h"
 #include "applets/Twin2xPlaneMosaic8/AppletProfile.h"
 #include "applets/Twin2xPlaneMosaic8/Dimensions.h"
-#include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/registry/LinkAggregationInfo.h"
 #include "applets/common/registry/LinkAggregationSymbols.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
 namespace {

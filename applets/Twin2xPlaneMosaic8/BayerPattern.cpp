@@ -1,8 +1,8 @@
 // The Bayer pattern of a Twin2xPlaneMosaic8 camera and its shift by the region's offsets.
 #include "applets/Twin2xPlaneMosaic8/BayerPattern.h"
 
-#include "applets/common/camera/ParameterEnums.h"
-#include "applets/common/camera/Setter.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 #include "framework/ParameterValues.h"
 
 namespace velq::Twin2xPlaneMosaic8 {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "applets/common/camera/CameraSetters.h"
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
 

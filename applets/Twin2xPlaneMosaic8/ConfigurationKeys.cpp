@@ -4,7 +4,7 @@
 
 #include "applets/Twin2xPlaneMosaic8/AppletTables.h"
 #include "applets/Twin2xPlaneMosaic8/BayerPattern.h"
-#include "applets/common/files/LinkAggregationPortKeys.h"
+#include "applets/common/configuration/LinkAggregationPortKeys.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
 

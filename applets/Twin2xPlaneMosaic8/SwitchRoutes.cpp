@@ -7,7 +7,7 @@
 #include "applets/Twin2xPlaneMosaic8/ColourLookupTables.h"
 #include "applets/common/registry/IdIndex.h"
 #include "applets/common/registry/LinkAggregationRoutes.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
 namespace {

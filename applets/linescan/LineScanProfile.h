@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 #include "applets/linescan/LineScanParameters.h"
 #include "applets/linescan/LineScanSetters.h"
 

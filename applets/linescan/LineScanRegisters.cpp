@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "applets/common/registers/AreaScanRegisters.h"
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/design/AreaScanRegisters.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::lineScan {
 namespace {

@@ -2,7 +2,7 @@
 // parameters of the four camera paths and the 32 board registers of the camera simulator.
 #pragma once
 
-#include "applets/common/registers/DesignRegisterTable.h"
+#include "applets/common/design/DesignRegisterTable.h"
 
 namespace velq::lineScan {
 

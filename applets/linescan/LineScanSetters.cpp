@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "applets/common/camera/Setter.h"
+#include "applets/common/shapes/Setter.h"
 #include "framework/ParameterValues.h"
 
 namespace velq::lineScan {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "applets/common/applet/AreaScanDefaults.h"
-#include "applets/common/files/AreaScanPortKeys.h"
+#include "applets/common/configuration/AreaScanPortKeys.h"
 #include "applets/common/registry/AreaScanDescription.h"
 #include "applets/common/registry/AreaScanGetRoutes.h"
 #include "applets/common/registry/AreaScanSetRoutes.h"

@@ -7,12 +7,12 @@
 #include <span>
 
 #include "applets/common/applet/DefaultSet.h"
-#include "applets/common/files/PortKeys.h"
-#include "applets/common/registers/AppletProfile.h"
-#include "applets/common/registers/DesignRegisterTable.h"
+#include "applets/common/configuration/PortKeys.h"
+#include "applets/common/design/DesignRegisterTable.h"
 #include "applets/common/registry/DescriptionTree.h"
 #include "applets/common/registry/GetRoutes.h"
 #include "applets/common/registry/SetRoutes.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 
 #include "applets/common/camera/AreaScanTables.h"
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::areaScan {
 

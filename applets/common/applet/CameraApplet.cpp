@@ -2,8 +2,8 @@
 // configuration files. Its switches are in CameraSwitches.cpp.
 #include "applets/common/applet/CameraApplet.h"
 
-#include "applets/common/registers/DesignRegisterAccess.h"
-#include "applets/common/registers/DesignRegisterBinding.h"
+#include "applets/common/design/DesignRegisterAccess.h"
+#include "applets/common/design/DesignRegisterBinding.h"
 #include "applets/common/registry/AppletNames.h"
 #include "applets/common/registry/ParameterRegistration.h"
 #include "framework/AppletError.h"

@@ -9,9 +9,9 @@
 
 #include "applets/common/applet/AppletTables.h"
 #include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraParameterBlock.h"
 #include "applets/common/camera/CameraSetters.h"
-#include "applets/common/registers/DesignRegisterMap.h"
+#include "applets/common/design/DesignRegisterMap.h"
+#include "applets/common/vocabulary/CameraParameterBlock.h"
 #include "framework/AppletObject.h"
 
 namespace velq {

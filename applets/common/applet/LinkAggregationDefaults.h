@@ -9,7 +9,7 @@
 #include "applets/common/applet/DefaultSet.h"
 #include "applets/common/applet/TriggerDefaults.h"
 #include "applets/common/camera/LinkAggregation.h"
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::linkAggregation {
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "applets/common/camera/LinkAggregationTables.h"
-#include "applets/common/registers/AppletProfile.h"
 #include "applets/common/registry/LinkAggregationEvents.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::linkAggregation {
 

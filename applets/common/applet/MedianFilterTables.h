@@ -10,7 +10,7 @@
 
 #include "applets/common/applet/AppletTables.h"
 #include "applets/common/applet/AreaScanDefaults.h"
-#include "applets/common/files/AreaScanPortKeys.h"
+#include "applets/common/configuration/AreaScanPortKeys.h"
 #include "applets/common/registry/AreaScanDescription.h"
 #include "applets/common/registry/AreaScanGetRoutes.h"
 #include "applets/common/registry/AreaScanParameters.h"

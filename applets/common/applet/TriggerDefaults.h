@@ -6,7 +6,7 @@
 #include <array>
 
 #include "applets/common/applet/DefaultSet.h"
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::triggerDefaults {
 

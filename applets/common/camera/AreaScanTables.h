@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::areaScan {
 

@@ -2,8 +2,8 @@
 // trigger queue and camera status composites, and the lookup table.
 #include "applets/common/camera/CameraGetters.h"
 
-#include "applets/common/registers/TriggerModes.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/ParameterIds.h"
+#include "applets/common/vocabulary/TriggerModes.h"
 
 namespace velq {
 namespace {

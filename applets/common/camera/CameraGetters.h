@@ -4,14 +4,10 @@
 
 #include <cstddef>
 
-#include "applets/common/camera/CameraParameterBlock.h"
-#include "applets/common/camera/GetterShapes.h"
-#include "applets/common/registers/TriggerUnitRegisters.h"
+#include "applets/common/design/TriggerUnitRegisters.h"
+#include "applets/common/shapes/CameraContext.h"
 
 namespace velq {
-
-using CameraGet = CameraGetContext<CameraParameterBlock>;
-using Getter = void (*)(const CameraGet& get, void* value);
 
 void getGenLineWidth(const CameraGet& get, void* value);
 void getGenActive(const CameraGet& get, void* value);

@@ -8,34 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraParameterBlock.h"
-#include "applets/common/registers/AppletProfile.h"
-#include "applets/common/registers/DesignRegisterAccess.h"
-#include "framework/AppletObject.h"
+#include "applets/common/shapes/CameraContext.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {
-
-// What the setters of camera `camera` write to.
-struct CameraSet {
-  AppletObject& runtime;
-  DesignRegisterAccess registers;
-  CameraParameterBlock& block;
-  const AppletProfile& profile;
-  std::uint32_t camera;
-};
-
-// The getters' view of the same camera, for setters that check what the design holds.
-inline CameraGet readBackOf(const CameraSet& set) {
-  return CameraGet{.runtime = set.runtime, .registers = set.registers, .block = set.block, .profile = set.profile,
-                   .camera = set.camera};
-}
-
-// A 32-bit write of the camera's design register; a failure leaves as the thrown code.
-inline void writeRegister(const CameraSet& set, DesignRegisterRole role, std::uint32_t value) {
-  set.registers.write(role, set.camera, &value, set.camera, ValueType::UInt32, true);
-}
 
 void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError);
 void setGbeCamType(const CameraSet& set, std::uint32_t value, bool throwOnError);

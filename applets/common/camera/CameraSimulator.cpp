@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "applets/common/camera/CameraSetters.h"
-#include "applets/common/camera/ParameterEnums.h"
-#include "applets/common/camera/Setter.h"
-#include "applets/common/registry/DescriptionUpdates.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/shapes/DescriptionUpdates.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 #include "framework/Truncation.h"
 
 namespace velq {

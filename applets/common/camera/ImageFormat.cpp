@@ -1,8 +1,8 @@
 // The image-format setters of a camera and its runtime timeout.
 #include "applets/common/camera/CameraSetters.h"
 
-#include "applets/common/camera/ParameterEnums.h"
-#include "applets/common/camera/Setter.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <span>
 
-#include "applets/common/camera/ParameterEnums.h"
-#include "applets/common/camera/Setter.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 #include "framework/ParameterValues.h"
 
 namespace velq::linkAggregation {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "applets/common/camera/CameraSetters.h"
-#include "applets/common/registers/ProcessingLut.h"
+#include "applets/common/camera/ProcessingLut.h"
 #include "framework/LutFile.h"
 #include "framework/ParameterValues.h"
 

@@ -3,8 +3,8 @@
 // partner's published maximum follows, so offset plus size stays within the image limits.
 #include "applets/common/camera/CameraSetters.h"
 
-#include "applets/common/camera/Setter.h"
-#include "applets/common/registry/DescriptionUpdates.h"
+#include "applets/common/shapes/DescriptionUpdates.h"
+#include "applets/common/shapes/Setter.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {

@@ -2,12 +2,13 @@
 // port: each checked, cached and written to the port's trigger unit.
 #include <span>
 
+#include "applets/common/camera/CameraGetters.h"
 #include "applets/common/camera/CameraSetters.h"
-#include "applets/common/camera/ParameterEnums.h"
-#include "applets/common/camera/Setter.h"
-#include "applets/common/registers/TriggerModes.h"
-#include "applets/common/registry/DescriptionUpdates.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/shapes/DescriptionUpdates.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterIds.h"
+#include "applets/common/vocabulary/TriggerModes.h"
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"
 

@@ -1,6 +1,6 @@
 // The white-balance gains of the Bayer applets' cameras.
 #include "applets/common/camera/CameraSetters.h"
-#include "applets/common/camera/Setter.h"
+#include "applets/common/shapes/Setter.h"
 
 namespace velq {
 namespace {

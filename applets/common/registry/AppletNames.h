@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 #include "framework/FgGxWrapper.h"
 #include "framework/IniSettings.h"
 #include "framework/ParameterRegistry.h"

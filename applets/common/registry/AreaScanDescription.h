@@ -8,11 +8,11 @@
 
 #include <array>
 
-#include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/registry/DescriptionTree.h"
-#include "applets/common/registry/JoinedTables.h"
-#include "applets/common/registry/ParameterIds.h"
 #include "applets/common/registry/SharedDescription.h"
+#include "applets/common/vocabulary/JoinedTables.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::areaScan::description {
 

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "applets/common/registry/JoinedTables.h"
-#include "applets/common/registry/ParameterIds.h"
 #include "applets/common/registry/SetRoutes.h"
 #include "applets/common/registry/SharedRoutes.h"
+#include "applets/common/vocabulary/JoinedTables.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::areaScan {
 

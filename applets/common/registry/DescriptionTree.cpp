@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/registry/DirectAccessGroups.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 #include "framework/AppletObject.h"
 #include "framework/ParameterInfoStore.h"
 #include "interfaces/ParameterInfoNode.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq {
 class AppletObject;

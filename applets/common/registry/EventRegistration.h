@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 #include "framework/ParameterRegistry.h"
 
 namespace velq {

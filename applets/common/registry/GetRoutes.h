@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "applets/common/camera/CameraGetters.h"
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 #include "interfaces/TypedValues.h"
 
 namespace velq {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 #include "framework/AppletObject.h"
 
 namespace velq {

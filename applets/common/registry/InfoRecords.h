@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq {
 

@@ -8,10 +8,10 @@
 #include <array>
 #include <cstddef>
 
-#include "applets/common/registers/AppletProfile.h"
-#include "applets/common/registry/JoinedTables.h"
-#include "applets/common/registry/ParameterIds.h"
 #include "applets/common/registry/SharedParameters.h"
+#include "applets/common/vocabulary/AppletProfile.h"
+#include "applets/common/vocabulary/JoinedTables.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::linkAggregation {
 

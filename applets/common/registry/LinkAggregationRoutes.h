@@ -8,10 +8,10 @@
 
 #include "applets/common/camera/LinkAggregation.h"
 #include "applets/common/registry/GetRoutes.h"
-#include "applets/common/registry/JoinedTables.h"
-#include "applets/common/registry/ParameterIds.h"
 #include "applets/common/registry/SetRoutes.h"
 #include "applets/common/registry/SharedRoutes.h"
+#include "applets/common/vocabulary/JoinedTables.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::linkAggregation {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "applets/common/camera/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
 
 namespace velq::linkAggregation {
 

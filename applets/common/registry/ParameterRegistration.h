@@ -2,7 +2,7 @@
 // indices, and every port's description texts.
 #pragma once
 
-#include "applets/common/registers/AppletProfile.h"
+#include "applets/common/vocabulary/AppletProfile.h"
 #include "framework/ParameterRegistry.h"
 
 namespace velq {

@@ -11,10 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applets/common/camera/ParameterEnums.h"
 #include "applets/common/registry/DescriptionTree.h"
-#include "applets/common/registry/JoinedTables.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/JoinedTables.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::sharedDescription {
 

@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "applets/common/registers/AppletProfile.h"
-#include "applets/common/registry/ParameterIds.h"
+#include "applets/common/vocabulary/AppletProfile.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::sharedParameters {
 

@@ -8,9 +8,9 @@
 #include <array>
 
 #include "applets/common/registry/GetRoutes.h"
-#include "applets/common/registry/JoinedTables.h"
-#include "applets/common/registry/ParameterIds.h"
 #include "applets/common/registry/SetRoutes.h"
+#include "applets/common/vocabulary/JoinedTables.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 
 namespace velq::sharedRoutes {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/common/AreaScanDocumentedParameters.h"
 
 namespace velq::testing::mono8 {

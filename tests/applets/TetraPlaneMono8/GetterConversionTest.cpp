@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "applets/common/camera/GetterShapes.h"
+#include "applets/common/shapes/GetterShapes.h"
 
 namespace velq {
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/areascan/AreaScanSymbols.h"
 #include "tests/applets/common/InfoCell.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "applets/TetraPlaneMosaic24/DesignRegisterList.h"
-#include "applets/common/registers/DesignRegisterMap.h"
-#include "applets/common/registers/DesignRegisterName.h"
+#include "applets/common/design/DesignRegisterMap.h"
+#include "applets/common/design/DesignRegisterName.h"
 #include "sim/design/DesignImage.h"
 #include "tests/applets/common/AreaScanRegisterList.h"
 

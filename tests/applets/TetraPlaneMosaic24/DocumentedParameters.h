@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/common/AreaScanDocumentedParameters.h"
 
 namespace velq::testing::mosaic24 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/areascan/AreaScanSymbols.h"
 #include "tests/applets/areascan/TetraPlaneMosaic24Row.h"
 #include "tests/applets/common/InfoCell.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/areascan/AreaScanApplet.h"
 #include "tests/applets/common/AreaScanKeyLines.h"
 

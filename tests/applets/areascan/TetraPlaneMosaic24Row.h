@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/TetraPlaneMosaic24/DocumentedParameters.h"
 #include "tests/applets/areascan/AreaScanApplet.h"
 #include "tests/applets/common/AreaScanKeyLines.h"

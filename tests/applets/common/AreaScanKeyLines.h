@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/common/TriggerKeyLines.h"
 
 namespace velq::testing {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <optional>
 
-#include "applets/common/registers/DesignRegisterAccess.h"
-#include "applets/common/registers/DesignRegisterBinding.h"
+#include "applets/common/design/DesignRegisterAccess.h"
+#include "applets/common/design/DesignRegisterBinding.h"
 #include "framework/ParameterValues.h"
 #include "tests/applets/common/DesignRegisterTesting.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "applets/common/registers/DesignRegisterBinding.h"
+#include "applets/common/design/DesignRegisterBinding.h"
 #include "interfaces/bitrun.h"
 #include "tests/applets/common/DesignRegisterTesting.h"
 

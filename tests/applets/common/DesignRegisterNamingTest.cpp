@@ -6,8 +6,8 @@
 #include <string>
 
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
-#include "applets/common/registers/DesignRegisterMap.h"
-#include "applets/common/registers/DesignRegisterName.h"
+#include "applets/common/design/DesignRegisterMap.h"
+#include "applets/common/design/DesignRegisterName.h"
 #include "sim/design/DesignImage.h"
 #include "tests/applets/common/DesignRegisterTesting.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
-#include "applets/common/registers/DesignRegisterMap.h"
+#include "applets/common/design/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 #include "sim/boardsim/boardsim.h"
 #include "tests/applets/common/DocumentedRegisterList.h"

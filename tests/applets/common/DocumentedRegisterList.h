@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "applets/common/registers/DesignRegisterMap.h"
-#include "applets/common/registers/DesignRegisterName.h"
+#include "applets/common/design/DesignRegisterMap.h"
+#include "applets/common/design/DesignRegisterName.h"
 
 namespace velq::testing {
 

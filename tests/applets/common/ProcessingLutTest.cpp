@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "applets/common/registers/ProcessingLut.h"
+#include "applets/common/camera/ProcessingLut.h"
 
 namespace velq {
 namespace {

@@ -1,5 +1,5 @@
 // The setter shape: validation codes, caching, restoring on a failed write, and throwOnError.
-#include "applets/common/camera/Setter.h"
+#include "applets/common/shapes/Setter.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 
 #include "applets/Twin2xPlaneMono12/DesignRegisterList.h"
 #include "applets/Twin2xPlaneMosaic8/DesignRegisterList.h"
-#include "applets/common/registers/DesignRegisterMap.h"
+#include "applets/common/design/DesignRegisterMap.h"
 #include "sim/design/DesignImage.h"
 #include "tests/applets/common/DocumentedRegisterList.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "applets/common/registry/JoinedTables.h"
+#include "applets/common/vocabulary/JoinedTables.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/TriggerKeyLines.h"
 

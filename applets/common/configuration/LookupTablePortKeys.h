@@ -1,0 +1,23 @@
+// The configuration keys of a lookup table, in file order: its source, its file and the processing
+// values it is computed from, which reach the table through FG_LUT_TYPE's setter alone.
+#pragma once
+
+#include <array>
+
+#include "applets/common/configuration/PortKeys.h"
+
+namespace velq::lookupTableKeys {
+
+inline constexpr std::array<portKeys::PortKey, 6> sourceAndProcessing = [] {
+  using namespace portKeys;
+  return std::array<PortKey, 6>{{
+      integer("FG_LUT_TYPE", &Block::lutType, setLutType),
+      text("FG_LUT_CUSTOM_FILE", &Block::lutCustomFile),
+      storedOnly("FG_PROCESSING_OFFSET", &Block::processingOffset),
+      storedOnly("FG_PROCESSING_GAIN", &Block::processingGain),
+      storedOnly("FG_PROCESSING_GAMMA", &Block::processingGamma),
+      storedOnly("FG_PROCESSING_INVERT", &Block::processingInvert),
+  }};
+}();
+
+}  // namespace velq::lookupTableKeys

@@ -1,0 +1,81 @@
+// Saving and both loading passes of a camera port's section, over the applet's key table.
+#include "applets/common/configuration/PortKeys.h"
+
+#include <optional>
+#include <utility>
+
+#include "framework/AppletError.h"
+
+namespace velq::portKeys {
+namespace {
+
+// The file holds the unsigned values as the signed 32-bit numbers of "%d"; the conversion back
+// restores them.
+void writeValue(Fg_ConfigFileParser& parser, const CameraGet& get, const IntegerKey& key) {
+  parser.writeConfigFileIntKey(key.name, static_cast<std::int32_t>(get.block.*key.field));
+}
+void writeValue(Fg_ConfigFileParser& parser, const CameraGet& get, const DoubleKey& key) {
+  double value = get.block.*key.field;
+  if (key.getter != nullptr) key.getter(get, &value);
+  parser.wrtiteConfigFileDoubleKey(key.name, value);
+}
+void writeValue(Fg_ConfigFileParser& parser, const CameraGet& get, const TextKey& key) {
+  parser.writeConfigFile(key.name, get.block.*key.field);
+}
+
+// The key's value in the port's section; nothing when no line of the file from there on has it.
+std::optional<std::uint32_t> readValue(Fg_ConfigFileParser& parser, std::int32_t port, const IntegerKey& key) {
+  std::int32_t value = 0;
+  if (parser.parseIntKeyFromPort(port, key.name, value) != AppletError::Ok) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+std::optional<double> readValue(Fg_ConfigFileParser& parser, std::int32_t port, const DoubleKey& key) {
+  double value = 0.0;
+  if (parser.parseDoubleKeyFromPort(port, key.name, value) != AppletError::Ok) return std::nullopt;
+  return value;
+}
+std::optional<std::string> readValue(Fg_ConfigFileParser& parser, std::int32_t port, const TextKey& key) {
+  std::string value;
+  if (parser.parseKeyFromPort(port, key.name, value) != AppletError::Ok) return std::nullopt;
+  return value;
+}
+
+constexpr bool isStoredRaw(const IntegerKey& key) { return key.storedRaw; }
+constexpr bool isStoredRaw(const DoubleKey&) { return true; }
+constexpr bool isStoredRaw(const TextKey&) { return true; }
+
+// First pass. False when the key is missing.
+template <class Key>
+bool storeRaw(Fg_ConfigFileParser& parser, std::int32_t port, Block& block, const Key& key) {
+  if (!isStoredRaw(key)) return true;
+  auto value = readValue(parser, port, key);
+  if (value) block.*key.field = std::move(*value);
+  return value.has_value();
+}
+
+// Second pass, with throwOnError clear. False when the key is missing.
+template <class Key>
+bool applyValue(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, const Key& key) {
+  if (key.setter == nullptr) return true;
+  const auto value = readValue(parser, port, key);
+  if (value) key.setter(set, *value, false);
+  return value.has_value();
+}
+bool applyValue(Fg_ConfigFileParser&, std::int32_t, const CameraSet&, const TextKey&) { return true; }
+
+}  // namespace
+
+void savePort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraGet& get, std::span<const PortKey> keys) {
+  parser.writePortSection(port);
+  for (const PortKey& key : keys) std::visit([&](const auto& row) { writeValue(parser, get, row); }, key);
+}
+
+bool loadPort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, std::span<const PortKey> keys) {
+  for (const PortKey& key : keys)
+    if (!std::visit([&](const auto& row) { return storeRaw(parser, port, set.block, row); }, key)) return false;
+  for (const PortKey& key : keys)
+    if (!std::visit([&](const auto& row) { return applyValue(parser, port, set, row); }, key)) return false;
+  return true;
+}
+
+}  // namespace velq::portKeys

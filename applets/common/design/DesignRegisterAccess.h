@@ -1,0 +1,46 @@
+// The design-register accessors of an applet object: a register is named by its role and camera,
+// its id or address comes from the bound map, and each access makes exactly one call into the
+// runtime or the board library. With throwOnError set a failure is a thrown int; with it clear a
+// runtime access reports nothing and a direct write returns its code.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "applets/common/design/DesignRegisterMap.h"
+#include "framework/FgGxWrapper.h"
+
+namespace velq {
+
+class DesignRegisterAccess {
+public:
+  DesignRegisterAccess(FgGxWrapper& wrapper, DesignRegisterMap& map) : wrapper_(wrapper), map_(map) {}
+
+  // A design parameter through the runtime on the inner handle. `dmaIndex` is the camera port
+  // whose operation causes the access, which may differ from `camera` (shared registers, the
+  // digital outputs); `type` is the value type code of what `value` points to.
+  void write(DesignRegisterRole role, std::uint32_t camera, const void* value, std::uint32_t dmaIndex,
+             std::int32_t type, bool throwOnError) const;
+  void read(DesignRegisterRole role, std::uint32_t camera, void* value, std::uint32_t dmaIndex, std::int32_t type,
+            bool throwOnError) const;
+
+  // A camera-simulator register on the board; only a successful write changes its cache entry. A
+  // register the design does not know is refused (-12) without a write.
+  std::int32_t writeDirect(DesignRegisterRole role, std::uint32_t camera, std::uint64_t value,
+                           bool throwOnError) const;
+  // Writes 0 to every known board register in map order; an entry's cache becomes 0 where its write
+  // succeeds. Failures are not reported.
+  void clearBoardRegisters() const;
+  // The value last written to a board register, from the cache; the board is not read.
+  void readCache(DesignRegisterRole role, std::uint32_t camera, std::uint64_t* value, bool throwOnError) const;
+
+private:
+  // The entry of a runtime access, or nothing once the access is refused.
+  std::optional<std::uint32_t> parameterEntry(DesignRegisterRole role, std::uint32_t camera, const void* value,
+                                              bool throwOnError) const;
+
+  FgGxWrapper& wrapper_;
+  DesignRegisterMap& map_;
+};
+
+}  // namespace velq

@@ -1,0 +1,197 @@
+// The trigger generator and the pulse-form generators of a camera port (two or four). The
+// design counts 16 ns ticks; the host gives a rate in Hz and delays and widths in microseconds.
+// Every delay and width, divided by its generator's downscale, must stay below the trigger period;
+// the checks read delays and widths back from the design, so they see what the hardware holds.
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "applets/common/camera/CameraGetters.h"
+#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/design/TriggerUnitRegisters.h"
+#include "applets/common/shapes/DescriptionUpdates.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/trigger/TriggerParameters.h"
+#include "applets/common/vocabulary/ParameterIds.h"
+#include "framework/ParameterValues.h"
+#include "framework/Truncation.h"
+
+namespace velq {
+namespace {
+
+using Block = CameraParameterBlock;
+using Role = DesignRegisterRole;
+
+// A period of 2^32 ticks (just below the exact quotient) up to one of 10 ticks.
+constexpr double slowestRate = 0.01455191522836685;
+constexpr double fastestRate = 6250000.0;
+constexpr double longestDelay = 34000000.0;
+constexpr double shortestWidth = 1.0;
+constexpr double longestWidth = 68000000.0;
+constexpr std::uint32_t largestDownscale = 7;
+// The generator's period register counts 9 ticks fewer than the period.
+constexpr std::uint64_t periodTicksNotCounted = 9;
+
+struct GeneratorFields {
+  std::uint32_t Block::*downscale;
+  std::uint32_t Block::*phase;
+  double Block::*delay;
+  double Block::*width;
+  triggerUnit::GeneratorRoles roles;
+  Getter readDelay;
+  Getter readWidth;
+  bool roundsWidth;  // generator 0 rounds its width to ticks as every delay is rounded; the others truncate
+  PulseFormGeneratorParameters nodes;
+};
+
+constexpr std::array<GeneratorFields, triggerUnit::largestGeneratorCount> generators{{
+    {&Block::triggerPulseFormGen0Downscale, &Block::triggerPulseFormGen0DownscalePhase,
+     &Block::triggerPulseFormGen0Delay, &Block::triggerPulseFormGen0Width, triggerUnit::generatorRoles[0],
+     getTriggerPulseFormGen0Delay, getTriggerPulseFormGen0Width, true, pulseFormGeneratorParameters[0]},
+    {&Block::triggerPulseFormGen1Downscale, &Block::triggerPulseFormGen1DownscalePhase,
+     &Block::triggerPulseFormGen1Delay, &Block::triggerPulseFormGen1Width, triggerUnit::generatorRoles[1],
+     getTriggerPulseFormGen1Delay, getTriggerPulseFormGen1Width, false, pulseFormGeneratorParameters[1]},
+    {&Block::triggerPulseFormGen2Downscale, &Block::triggerPulseFormGen2DownscalePhase,
+     &Block::triggerPulseFormGen2Delay, &Block::triggerPulseFormGen2Width, triggerUnit::generatorRoles[2],
+     getTriggerPulseFormGen2Delay, getTriggerPulseFormGen2Width, false, pulseFormGeneratorParameters[2]},
+    {&Block::triggerPulseFormGen3Downscale, &Block::triggerPulseFormGen3DownscalePhase,
+     &Block::triggerPulseFormGen3Delay, &Block::triggerPulseFormGen3Width, triggerUnit::generatorRoles[3],
+     getTriggerPulseFormGen3Delay, getTriggerPulseFormGen3Width, false, pulseFormGeneratorParameters[3]},
+}};
+
+// The applet's generators, the first pulseFormGeneratorCount of the table.
+std::span<const GeneratorFields> generatorsOf(const CameraSet& set) {
+  return std::span{generators}.first(std::min<std::size_t>(set.profile.pulseFormGeneratorCount, generators.size()));
+}
+
+std::uint32_t toTicks(double microseconds, bool rounded) {
+  return truncateTo<std::uint32_t>(microseconds * 1000.0 * 0.0625 + (rounded ? 0.5 : 0.0));
+}
+
+// What the design holds of a generator, read back in microseconds: the delay first, then the width.
+struct ReadBack {
+  double delay;
+  double width;
+};
+ReadBack readBack(const CameraSet& set, const GeneratorFields& generator) {
+  const CameraGet get = readBackOf(set);
+  ReadBack held{};
+  generator.readDelay(get, &held.delay);
+  generator.readWidth(get, &held.width);
+  return held;
+}
+
+// The period of the stored rate, after its round trip through the tick period.
+double storedPeriod(const CameraSet& set) { return 1000000.0 / rateThroughTicks(set.block.triggerFramesPerSecond); }
+
+// A generator fits a period (microseconds) when its delay and its width, each divided by its
+// downscale, stay strictly below it; they are not added. A quotient that is not a number bounds nothing.
+bool fitsPeriod(double period, double delay, double width, double downscale) {
+  double bound = 0.0;
+  for (const double quotient : {width / downscale, delay / downscale})
+    if (quotient > bound) bound = quotient;
+  return period > bound;
+}
+
+void setGeneratorDelay(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
+  applySetting(set.block.*generator.delay, value, checkRange(value, 0.0, longestDelay), throwOnError, [&] {
+    const ReadBack held = readBack(set, generator);
+    if (!fitsPeriod(storedPeriod(set), value, held.width, set.block.*generator.downscale))
+      throw int{AppletError::TriggerTimingConflict};
+    writeRegister(set, generator.roles.delay, toTicks(value, true));
+  });
+}
+
+void setGeneratorWidth(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
+  applySetting(set.block.*generator.width, value, checkRange(value, shortestWidth, longestWidth), throwOnError, [&] {
+    const ReadBack held = readBack(set, generator);
+    if (!fitsPeriod(storedPeriod(set), held.delay, value, set.block.*generator.downscale))
+      throw int{AppletError::TriggerTimingConflict};
+    writeRegister(set, generator.roles.width, toTicks(value, generator.roundsWidth));
+  });
+}
+
+// Downscale and phase move together: the phase stays below the downscale. Loading may leave
+// either at any value in the block, so the bounds saturate rather than wrap.
+std::uint32_t lowestDownscale(const CameraSet& set, const GeneratorFields& generator) {
+  return boundAbove(set.block.*generator.phase, 1);
+}
+std::uint32_t highestPhase(const CameraSet& set, const GeneratorFields& generator) {
+  return boundBelow(set.block.*generator.downscale, 1);
+}
+void publishPhaseLimit(const CameraSet& set, const GeneratorFields& generator) {
+  publishMaximum(set.runtime, set.camera, generator.nodes.phase, highestPhase(set, generator));
+}
+void publishDownscaleLimit(const CameraSet& set, const GeneratorFields& generator) {
+  publishMinimum(set.runtime, set.camera, generator.nodes.downscale, lowestDownscale(set, generator));
+}
+
+void setGeneratorDownscale(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value,
+                           bool throwOnError) {
+  applySetting(
+      set.block.*generator.downscale, value, checkRange(value, lowestDownscale(set, generator), largestDownscale),
+      throwOnError,
+      [&] {
+        const ReadBack held = readBack(set, generator);
+        if (!fitsPeriod(storedPeriod(set), held.delay, held.width, value))
+          throw int{AppletError::DownscaleTimingConflict};
+        writeRegister(set, generator.roles.downscale, value);
+      },
+      [&] { publishPhaseLimit(set, generator); });
+}
+
+// The phase picks which of the downscaled pulses passes; the register counts it from 1.
+void setGeneratorPhase(const CameraSet& set, const GeneratorFields& generator, std::uint32_t value, bool throwOnError) {
+  applySetting(
+      set.block.*generator.phase, value, checkRange(value, 0u, highestPhase(set, generator)), throwOnError,
+      [&] { writeRegister(set, generator.roles.phase, value + 1); },
+      [&] { publishDownscaleLimit(set, generator); });
+}
+
+}  // namespace
+
+void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError) {
+  applySetting(set.block.triggerFramesPerSecond, rate, checkRange(rate, slowestRate, fastestRate), throwOnError, [&] {
+    // Every generator is read back before any is judged.
+    const std::span<const GeneratorFields> own = generatorsOf(set);
+    std::array<ReadBack, generators.size()> held{};
+    for (std::size_t n = 0; n < own.size(); ++n) held[n] = readBack(set, own[n]);
+    for (std::size_t n = 0; n < own.size(); ++n)
+      if (!fitsPeriod(1000000.0 / rate, held[n].delay, held[n].width, set.block.*own[n].downscale))
+        throw int{AppletError::TriggerTimingConflict};
+    const std::uint64_t ticks = truncateTo<std::uint64_t>(1.0 / (rate * 16.0 * 1e-9)) - periodTicksNotCounted;
+    writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks));
+  });
+}
+
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setDelay(const CameraSet& set, double value, bool throwOnError) {
+  setGeneratorDelay(set, generators[generator], value, throwOnError);
+}
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setWidth(const CameraSet& set, double value, bool throwOnError) {
+  setGeneratorWidth(set, generators[generator], value, throwOnError);
+}
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setDownscale(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setGeneratorDownscale(set, generators[generator], value, throwOnError);
+}
+template <std::size_t generator>
+void PulseFormGenerator<generator>::setPhase(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setGeneratorPhase(set, generators[generator], value, throwOnError);
+}
+template <std::size_t generator>
+void PulseFormGenerator<generator>::updateDownscaleLimit(const CameraSet& set) {
+  publishDownscaleLimit(set, generators[generator]);
+}
+template <std::size_t generator>
+void PulseFormGenerator<generator>::updatePhaseLimit(const CameraSet& set) {
+  publishPhaseLimit(set, generators[generator]);
+}
+
+template struct PulseFormGenerator<0>;
+template struct PulseFormGenerator<1>;
+template struct PulseFormGenerator<2>;
+template struct PulseFormGenerator<3>;
+
+}  // namespace velq

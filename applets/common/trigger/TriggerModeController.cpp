@@ -1,0 +1,249 @@
+// The trigger-mode controller of a camera port. A change of the area-trigger mode
+// or of the trigger state runs a fixed sequence of steps on the port's trigger unit, chosen by the
+// old and the new (mode, state) pair, and then renews the access flags of the port's trigger
+// parameter descriptions. Also the software trigger.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+
+#include "applets/common/camera/CameraGetters.h"
+#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/design/TriggerUnitRegisters.h"
+#include "applets/common/shapes/DescriptionUpdates.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/trigger/TriggerParameters.h"
+#include "applets/common/vocabulary/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterIds.h"
+#include "applets/common/vocabulary/TriggerModes.h"
+#include "framework/ParameterValues.h"
+#include "framework/PreciseDelay.h"
+
+namespace velq {
+namespace {
+
+using Role = DesignRegisterRole;
+using namespace TriggerMode;
+using namespace TriggerState;
+
+enum class Step : std::uint8_t { Hold, Start, Rearm, Clear, Ground, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1 };
+
+struct Steps {
+  static constexpr std::size_t capacity = 6;
+  constexpr Steps(std::initializer_list<Step> list) : count(list.size()) {
+    if (list.size() > capacity) throw "a transition has at most six steps";
+    std::size_t i = 0;
+    for (Step step : list) steps[i++] = step;
+  }
+  std::array<Step, capacity> steps{};
+  std::size_t count;
+};
+
+struct StateChange {
+  std::uint32_t mode;
+  std::uint32_t from;
+  std::uint32_t to;
+  Steps steps;
+};
+
+struct ModeChange {
+  std::uint32_t from;
+  std::uint32_t to;
+  std::uint32_t state;
+  Steps steps;
+};
+
+using enum Step;
+constexpr std::uint32_t G = Generator, E = External, S = Software, Y = Synchronized;
+constexpr std::uint32_t A = Active, AS = AsyncStop, SS = SyncStop;
+
+// Cells without steps are left out: a pair that finds no row runs no step.
+constexpr std::array<StateChange, 19> stateChanges{{
+    {G, A, AS, {Ground, Hold}},
+    {G, A, SS, {Hold}},
+    {G, AS, A, {Clear, Reapply, Start}},
+    {G, SS, A, {Clear, Start}},
+    {G, SS, AS, {Ground}},
+    {E, A, AS, {Ground, Ext0}},
+    {E, A, SS, {Ext0}},
+    {E, AS, A, {Rearm, Clear, Reapply, Ext1}},
+    {E, SS, A, {Ground, Rearm, Clear, Reapply, Ext1}},
+    {E, SS, AS, {Ground}},
+    {S, A, AS, {Ground}},
+    {S, AS, A, {Rearm, Clear, Reapply}},
+    {S, SS, A, {Ground, Rearm, Clear, Reapply}},
+    {S, SS, AS, {Ground}},
+    {Y, A, AS, {Ground, Pfg0}},
+    {Y, A, SS, {Pfg0}},
+    {Y, AS, A, {Clear, Reapply, Pfg1}},
+    {Y, SS, A, {Ground, Clear, Reapply, Pfg1}},
+    {Y, SS, AS, {Ground}},
+}};
+
+constexpr std::array<ModeChange, 22> modeChanges{{
+    {G, E, A, {Ground, Rearm, Clear, Reapply, Ext1}},
+    {G, S, A, {Ground, Rearm, Clear, Reapply}},
+    {G, Y, A, {Ground, Slave1, Clear, Reapply, Pfg1}},
+    {G, Y, AS, {Slave1, Pfg0}},
+    {G, Y, SS, {Ground, Slave1, Pfg0}},
+    {E, G, A, {Ext0, Ground, Clear, Reapply, Start}},
+    {E, G, AS, {Hold}},
+    {E, G, SS, {Hold}},
+    {E, S, A, {Ext0, Ground, Rearm, Clear, Reapply}},
+    {E, Y, A, {Ext0, Ground, Clear, Reapply, Pfg1}},
+    {E, Y, AS, {Slave1, Pfg0}},
+    {E, Y, SS, {Ground, Slave1, Pfg0}},
+    {S, G, A, {Ground, Clear, Reapply, Start}},
+    {S, G, AS, {Hold}},
+    {S, G, SS, {Hold}},
+    {S, E, A, {Ground, Rearm, Clear, Reapply, Ext1}},
+    {S, Y, A, {Ground, Slave1, Clear, Reapply, Pfg1}},
+    {S, Y, AS, {Slave1, Pfg0}},
+    {S, Y, SS, {Ground, Slave1, Pfg0}},
+    {Y, G, A, {Ground, Slave0, Clear, Reapply, Start}},
+    {Y, E, A, {Ground, Slave0, Rearm, Clear, Reapply, Ext1}},
+    {Y, S, A, {Ground, Slave0, Rearm, Clear, Reapply}},
+}};
+
+// The trigger parameters whose descriptions the controller renews, in this order: these, the
+// parameters of each pulse-form generator, the camera trigger's and each output's source, and the
+// missing-frame clear.
+constexpr std::array<std::int32_t, 15> leadingTriggerParameters{
+    FG_AREATRIGGERMODE, FG_TRIGGERSTATE, FG_TRIGGER_FRAMESPERSECOND, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+    FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD,
+    FG_TRIGGER_OUTPUT_EVENT_SELECT, FG_TRIGGERIN_DEBOUNCE, FG_TRIGGERIN_SRC, FG_TRIGGERIN_POLARITY,
+    FG_SENDSOFTWARETRIGGER, FG_TRIGGERIN_DOWNSCALE, FG_TRIGGERIN_DOWNSCALE_PHASE, FG_TRIGGER_MULTIPLY_PULSES,
+    FG_TRIGGERQUEUE_MODE};
+constexpr std::int32_t readWrite = 7;
+constexpr std::int32_t readOnly = 1;
+
+constexpr std::uint32_t queueOn = 1;
+constexpr std::uint32_t largestQueuedBurst = 2040;
+constexpr PreciseDelay pulseSpacing{0, 160};
+
+std::size_t generatorCount(const CameraSet& set) {
+  return std::min<std::size_t>(set.profile.pulseFormGeneratorCount, triggerUnit::largestGeneratorCount);
+}
+std::size_t outputCount(const CameraSet& set) {
+  return std::min<std::size_t>(set.profile.triggerOutputCount, triggerUnit::largestOutputCount);
+}
+
+// The generator started again at the stored rate, its queue on or off; the rate is stored again
+// as the trigger unit holds it.
+void restartGenerator(const CameraSet& set, std::uint32_t queue) {
+  writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
+  writeRegister(set, Role::GeneratorsEnableQueue, queue);
+  setTriggerFramesPerSecond(set, rateThroughTicks(set.block.triggerFramesPerSecond), true);
+  writeRegister(set, Role::PulseFormGeneratorsEnable, 1);
+  writeRegister(set, Role::GeneratorsClearQueuePulse, 0);
+}
+
+void run(const CameraSet& set, Step step) {
+  switch (step) {
+    case Hold: return writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
+    case Start: return restartGenerator(set, 0);
+    case Rearm:
+      writeRegister(set, Role::DownscaleClear, 2);
+      restartGenerator(set, 1);
+      return writeRegister(set, Role::GeneratorsClearDownscale, 2);
+    case Clear:
+      writeRegister(set, Role::MissingFrameResetMissing, 2);
+      for (std::size_t k = 0; k < generatorCount(set); ++k)
+        writeRegister(set, triggerUnit::generatorRoles[k].clearDownscale, 2);
+      return;
+    case Ground: return resetTriggerOutputs(set, false);
+    case Reapply: return resetTriggerOutputs(set, true);
+    case Ext0: return writeRegister(set, Role::TriggerModeSelectExternal, 0);
+    case Ext1: return writeRegister(set, Role::TriggerModeSelectExternal, 1);
+    case Slave0: return writeRegister(set, Role::SynchronizeSlaveMode, 0);
+    case Slave1: return writeRegister(set, Role::SynchronizeSlaveMode, 1);
+    case Pfg0: return writeRegister(set, Role::PulseFormGeneratorsEnable, 0);
+    case Pfg1: return writeRegister(set, Role::PulseFormGeneratorsEnable, 1);
+  }
+}
+
+const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode, std::uint32_t newState) {
+  if (oldMode == newMode) {
+    for (const StateChange& change : stateChanges)
+      if (change.mode == newMode && change.from == oldState && change.to == newState) return &change.steps;
+  } else if (oldState == newState) {
+    for (const ModeChange& change : modeChanges)
+      if (change.from == oldMode && change.to == newMode && change.state == newState) return &change.steps;
+  }
+  return nullptr;
+}
+
+void updateTriggerParameterAccess(const CameraSet& set) {
+  const auto readWriteOf = [&](std::int32_t id) { publishAccess(set.runtime, set.camera, id, readWrite); };
+  for (const std::int32_t id : leadingTriggerParameters) readWriteOf(id);
+  for (std::size_t k = 0; k < generatorCount(set); ++k) {
+    const PulseFormGeneratorParameters& generator = pulseFormGeneratorParameters[k];
+    for (const std::int32_t id : {generator.downscale, generator.phase, generator.delay, generator.width})
+      readWriteOf(id);
+  }
+  readWriteOf(FG_CAMERA_ACTION_COMMAND_SOURCE);
+  for (std::size_t k = 0; k < outputCount(set); ++k) readWriteOf(triggerOutputSelectParameters[k]);
+  readWriteOf(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR);
+}
+
+// Software triggers are not taken in the external mode.
+void updateTriggerParameterAccessExternal(const CameraSet& set) {
+  updateTriggerParameterAccess(set);
+  publishAccess(set.runtime, set.camera, FG_SENDSOFTWARETRIGGER, readOnly);
+}
+
+std::uint32_t largestBurst(const CameraSet& set) {
+  return set.block.triggerQueueMode == queueOn ? largestQueuedBurst : 1;
+}
+
+}  // namespace
+
+void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
+                       std::uint32_t newState) {
+  if (const Steps* steps = stepsOf(oldMode, oldState, newMode, newState))
+    for (std::size_t i = 0; i < steps->count; ++i) run(set, steps->steps[i]);
+  if (newMode == External) updateTriggerParameterAccessExternal(set);
+  else if (newMode == Generator || newMode == Software || newMode == Synchronized) updateTriggerParameterAccess(set);
+}
+
+void setAreaTriggerMode(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  const std::uint32_t oldMode = set.block.areaTriggerMode;
+  const std::span<const EnumEntry> modes =
+      set.camera == 0 ? std::span<const EnumEntry>{enums::firstPortTriggerModes} : enums::otherPortTriggerModes;
+  applySetting(set.block.areaTriggerMode, value, checkTable(value, modes), throwOnError, [&] {
+    changeTriggerMode(set, oldMode, set.block.triggerState, value, set.block.triggerState);
+  });
+}
+
+void setTriggerState(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  const std::uint32_t oldState = set.block.triggerState;
+  applySetting(set.block.triggerState, value, checkTable(value, enums::triggerStates), throwOnError, [&] {
+    changeTriggerMode(set, set.block.areaTriggerMode, oldState, set.block.areaTriggerMode, value);
+  });
+}
+
+// A burst of pulses with a short pause after each; with the queue off the generator takes one
+// pulse at a time and must not be busy.
+void setSendSoftwareTrigger(const CameraSet& set, std::uint32_t count, bool throwOnError) {
+  const std::int32_t validation = checkRange(count, 1u, largestBurst(set));
+  applySetting(set.block.sendSoftwareTrigger, count, validation, throwOnError, [&] {
+    if (set.block.areaTriggerMode != Software) throw int{AppletError::WrongTriggerMode};
+    if (set.block.triggerState != Active) throw int{AppletError::WrongTriggerState};
+    if (set.block.triggerQueueMode != queueOn) {
+      std::uint32_t busy = 0;
+      getSoftwareTriggerIsBusy(readBackOf(set), &busy);
+      if (busy == 1) throw int{AppletError::SoftwareTriggerBusy};
+    }
+    for (std::uint32_t pulse = 0; pulse < count; ++pulse) {
+      writeRegister(set, Role::SoftwareTrigger, 2);
+      pulseSpacing.wait();
+    }
+  });
+}
+
+void updateLimitsSendSoftwareTrigger(const CameraSet& set) {
+  publishMaximum(set.runtime, set.camera, FG_SENDSOFTWARETRIGGER, largestBurst(set));
+}
+
+}  // namespace velq

@@ -1,0 +1,97 @@
+// The trigger outputs of a camera port: the camera trigger and the profile's outputs (two or four),
+// each a multiplexer with a polarity inverter in the trigger unit, fed from the profile's table of
+// sources. While the port's trigger is stopped asynchronously a source is only cached; the
+// trigger-mode controller applies it when the trigger leaves that state.
+#include <algorithm>
+#include <array>
+
+#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/design/TriggerUnitRegisters.h"
+#include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/TriggerModes.h"
+#include "framework/ParameterValues.h"
+
+namespace velq {
+namespace {
+
+using Block = CameraParameterBlock;
+using Role = DesignRegisterRole;
+
+// Grounding selects the multiplexer input of the ground source and leaves the inverter as it is.
+constexpr std::uint32_t groundSource = 4;  // GND
+
+struct Output {
+  Role select;
+  Role invert;
+  std::uint32_t Block::*source;
+};
+constexpr Output cameraTrigger{Role::TriggerCameraSelect, Role::TriggerCameraPolarity,
+                               &Block::cameraActionCommandSource};
+constexpr std::array<Output, triggerUnit::largestOutputCount> outputs{{
+    {triggerUnit::outputRoles[0].select, triggerUnit::outputRoles[0].polarity, &Block::triggerOutSelect0},
+    {triggerUnit::outputRoles[1].select, triggerUnit::outputRoles[1].polarity, &Block::triggerOutSelect1},
+    {triggerUnit::outputRoles[2].select, triggerUnit::outputRoles[2].polarity, &Block::triggerOutSelect2},
+    {triggerUnit::outputRoles[3].select, triggerUnit::outputRoles[3].polarity, &Block::triggerOutSelect3},
+}};
+
+std::span<const Output> outputsOf(const CameraSet& set) {
+  return std::span{outputs}.first(std::min<std::size_t>(set.profile.triggerOutputCount, outputs.size()));
+}
+
+const TriggerOutputSource* sourceOf(const CameraSet& set, std::uint32_t value) {
+  const auto sources = set.profile.triggerOutputSources;
+  const auto row = std::ranges::find_if(sources, [&](const TriggerOutputSource& source) {
+    return source.entry.value >= 0 && static_cast<std::uint32_t>(source.entry.value) == value;
+  });
+  return row == sources.end() ? nullptr : &*row;
+}
+
+void setSource(const CameraSet& set, const Output& output, std::uint32_t value, bool throwOnError) {
+  const TriggerOutputSource* source = sourceOf(set, value);
+  applySetting(set.block.*output.source, value, source != nullptr ? valueAccepted : AppletError::ValueOutOfRange,
+               throwOnError, [&] {
+                 if (set.block.triggerState == TriggerState::AsyncStop) return;
+                 writeRegister(set, output.select, source->select);
+                 writeRegister(set, output.invert, source->invert);
+               });
+}
+
+}  // namespace
+
+void setCameraActionCommandSource(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setSource(set, cameraTrigger, value, throwOnError);
+}
+void setTriggerOutSelect0(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setSource(set, outputs[0], value, throwOnError);
+}
+void setTriggerOutSelect1(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setSource(set, outputs[1], value, throwOnError);
+}
+void setTriggerOutSelect2(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setSource(set, outputs[2], value, throwOnError);
+}
+void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwOnError) {
+  setSource(set, outputs[3], value, throwOnError);
+}
+
+// Grounding leaves the invert registers, so an inverted source's output stays high; re-application
+// runs the camera trigger's and every output's setter on the cache.
+void resetTriggerOutputs(const CameraSet& set, bool reapply) {
+  if (!reapply) {
+    const TriggerOutputSource* ground = sourceOf(set, groundSource);
+    if (ground == nullptr) throw int{AppletError::NotAvailable};
+    for (const Output& output : outputsOf(set)) writeRegister(set, output.select, ground->select);
+    return;
+  }
+  setSource(set, cameraTrigger, set.block.*cameraTrigger.source, true);
+  for (const Output& output : outputsOf(set)) setSource(set, output, set.block.*output.source, true);
+}
+
+// Start-up: each port grounded, its trigger generator held, then its cached sources applied.
+void initTriggerOutputs(const CameraSet& set) {
+  resetTriggerOutputs(set, false);
+  writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
+  resetTriggerOutputs(set, true);
+}
+
+}  // namespace velq
