@@ -1,5 +1,6 @@
 // The median filter of a TetraPlaneColor24 camera.
 #include "applets/TetraPlaneColor24/ColourMedian.h"
+#include "applets/common/camera/ImageProcessing.h"
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "applets/TetraPlaneMono8/AppletTables.h"
+#include "applets/common/camera/ImageProcessing.h"
 #include "applets/common/configuration/AreaScanPortKeys.h"
 #include "applets/common/configuration/LookupTablePortKeys.h"
 

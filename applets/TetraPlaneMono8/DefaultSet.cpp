@@ -4,6 +4,7 @@
 
 #include "applets/TetraPlaneMono8/AppletTables.h"
 #include "applets/common/applet/AreaScanDefaults.h"
+#include "applets/common/camera/ImageProcessing.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -13,13 +13,14 @@ namespace {
 
 constexpr auto ownSetRoutes =
     joined(std::array<SetterRow, 1>{{{FG_MEDIAN, &fromInt32<setMedian>}}}, sharedRoutes::lookupTableSetRoutes,
-           std::array<SetterRow, 1>{{{FG_LUT_VALUE, &lutValueByType}}},
+           std::array<SetterRow, 1>{{{FG_LUT_VALUE, &sharedRoutes::lutValueByType}}},
            readOnlyRows(sharedRoutes::lookupTableReadOnlyIds));
 
 constexpr auto ownGetRoutes = [] {
   using namespace getters;
   return joined(std::array<GetterRow, 1>{{{FG_MEDIAN, cached<&CameraParameterBlock::median>}}},
-                sharedRoutes::lookupTableGetRoutes, std::array<GetterRow, 1>{{{FG_LUT_VALUE, nullptr, &lutValueOrRange}}});
+                sharedRoutes::lookupTableGetRoutes,
+                std::array<GetterRow, 1>{{{FG_LUT_VALUE, nullptr, &sharedRoutes::lutValueOrRange}}});
 }();
 
 constexpr auto setRoutes = areaScan::setRoutesWith(ownSetRoutes);

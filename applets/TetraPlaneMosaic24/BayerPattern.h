@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/shapes/CameraContext.h"
 
 namespace velq::TetraPlaneMosaic24 {
 

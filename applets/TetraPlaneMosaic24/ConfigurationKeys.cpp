@@ -4,6 +4,7 @@
 
 #include "applets/TetraPlaneMosaic24/AppletTables.h"
 #include "applets/TetraPlaneMosaic24/BayerPattern.h"
+#include "applets/common/camera/WhiteBalance.h"
 #include "applets/common/configuration/AreaScanPortKeys.h"
 
 namespace velq::TetraPlaneMosaic24 {

@@ -5,6 +5,7 @@
 #include "applets/TetraPlaneMosaic24/AppletTables.h"
 #include "applets/TetraPlaneMosaic24/BayerPattern.h"
 #include "applets/common/applet/AreaScanDefaults.h"
+#include "applets/common/camera/WhiteBalance.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/shapes/CameraContext.h"
 #include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::Twin2xPlaneMono12 {

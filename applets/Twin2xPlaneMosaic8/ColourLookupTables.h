@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/shapes/CameraContext.h"
 #include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq::Twin2xPlaneMosaic8 {

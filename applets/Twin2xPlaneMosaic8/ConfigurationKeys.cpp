@@ -4,6 +4,7 @@
 
 #include "applets/Twin2xPlaneMosaic8/AppletTables.h"
 #include "applets/Twin2xPlaneMosaic8/BayerPattern.h"
+#include "applets/common/camera/WhiteBalance.h"
 #include "applets/common/configuration/LinkAggregationPortKeys.h"
 
 namespace velq::Twin2xPlaneMosaic8 {

@@ -6,6 +6,7 @@
 #include "applets/Twin2xPlaneMosaic8/AppletTables.h"
 #include "applets/Twin2xPlaneMosaic8/BayerPattern.h"
 #include "applets/common/applet/LinkAggregationDefaults.h"
+#include "applets/common/camera/WhiteBalance.h"
 
 namespace velq::Twin2xPlaneMosaic8 {
 namespace {

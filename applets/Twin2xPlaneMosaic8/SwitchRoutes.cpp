@@ -5,6 +5,7 @@
 #include "applets/Twin2xPlaneMosaic8/AppletTables.h"
 #include "applets/Twin2xPlaneMosaic8/BayerPattern.h"
 #include "applets/Twin2xPlaneMosaic8/ColourLookupTables.h"
+#include "applets/common/camera/WhiteBalance.h"
 #include "applets/common/registry/IdIndex.h"
 #include "applets/common/registry/LinkAggregationRoutes.h"
 #include "applets/common/vocabulary/ParameterIds.h"

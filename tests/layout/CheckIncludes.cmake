@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The folders of applets/common/, bottom first.
-set(common_layers vocabulary design shapes camera trigger registry configuration applet)
+set(common_layers vocabulary design shapes trigger camera registry configuration applet)
 # The applets that build on the line-scan family's shared folder, applets/linescan/.
 set(line_scan_applets TetraScanMono16 TetraScanMono8 TetraScanColor24)
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <span>
 
-#include "applets/common/applet/DefaultSet.h"
-#include "applets/common/configuration/PortKeys.h"
 #include "applets/common/design/DesignRegisterTable.h"
-#include "applets/common/registry/DescriptionTree.h"
-#include "applets/common/registry/GetRoutes.h"
-#include "applets/common/registry/SetRoutes.h"
+#include "applets/common/shapes/DefaultSet.h"
+#include "applets/common/shapes/DescriptionRows.h"
+#include "applets/common/shapes/GetRoutes.h"
+#include "applets/common/shapes/PortKeys.h"
+#include "applets/common/shapes/SetRoutes.h"
 #include "applets/common/vocabulary/AppletProfile.h"
 
 namespace velq {

@@ -5,8 +5,11 @@
 
 #include <array>
 
-#include "applets/common/applet/DefaultSet.h"
-#include "applets/common/applet/TriggerDefaults.h"
+#include "applets/common/camera/CameraSimulator.h"
+#include "applets/common/camera/ImageFormat.h"
+#include "applets/common/camera/RegionOfInterest.h"
+#include "applets/common/shapes/DefaultSet.h"
+#include "applets/common/trigger/TriggerDefaults.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::areaScan {

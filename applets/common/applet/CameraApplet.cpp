@@ -2,10 +2,13 @@
 // configuration files. Its switches are in CameraSwitches.cpp.
 #include "applets/common/applet/CameraApplet.h"
 
+#include "applets/common/configuration/PortSection.h"
 #include "applets/common/design/DesignRegisterAccess.h"
 #include "applets/common/design/DesignRegisterBinding.h"
 #include "applets/common/registry/AppletNames.h"
+#include "applets/common/registry/DescriptionTree.h"
 #include "applets/common/registry/ParameterRegistration.h"
+#include "applets/common/trigger/TriggerOutputs.h"
 #include "framework/AppletError.h"
 
 namespace velq {

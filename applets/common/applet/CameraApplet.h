@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "applets/common/applet/AppletTables.h"
-#include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraSetters.h"
 #include "applets/common/design/DesignRegisterMap.h"
+#include "applets/common/shapes/CameraContext.h"
 #include "applets/common/vocabulary/CameraParameterBlock.h"
 #include "framework/AppletObject.h"
 

@@ -6,9 +6,12 @@
 
 #include <array>
 
-#include "applets/common/applet/DefaultSet.h"
-#include "applets/common/applet/TriggerDefaults.h"
+#include "applets/common/camera/ImageFormat.h"
+#include "applets/common/camera/ImageProcessing.h"
 #include "applets/common/camera/LinkAggregation.h"
+#include "applets/common/camera/RegionOfInterest.h"
+#include "applets/common/shapes/DefaultSet.h"
+#include "applets/common/trigger/TriggerDefaults.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::linkAggregation {

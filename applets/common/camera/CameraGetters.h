@@ -2,9 +2,6 @@
 // lookup table); each is written once and takes the camera through its context.
 #pragma once
 
-#include <cstddef>
-
-#include "applets/common/design/TriggerUnitRegisters.h"
 #include "applets/common/shapes/CameraContext.h"
 
 namespace velq {
@@ -12,12 +9,6 @@ namespace velq {
 void getGenLineWidth(const CameraGet& get, void* value);
 void getGenActive(const CameraGet& get, void* value);
 void getGenPassive(const CameraGet& get, void* value);
-void getTriggerFramesPerSecond(const CameraGet& get, void* value);
-void getTriggerExceededPeriodLimits(const CameraGet& get, void* value);
-void getMissingCameraFrameResponse(const CameraGet& get, void* value);
-void getTriggerQueueFillLevel(const CameraGet& get, void* value);
-void getSoftwareTriggerQueueFillLevel(const CameraGet& get, void* value);
-void getSoftwareTriggerIsBusy(const CameraGet& get, void* value);
 void getCamStatusExtended(const CameraGet& get, void* value);
 void getCamStatus(const CameraGet& get, void* value);
 void getDmaStatus(const CameraGet& get, void* value);
@@ -25,24 +16,7 @@ void getHapFile(const CameraGet& get, void* value);
 void getLutValue(const CameraGet& get, void* value);
 void getLutValueRange(const CameraGet& get, void* value);
 
-// Register reads that saving the parameter values also needs by name.
-// A pulse-form generator's delay and width as the design holds them, 0 to 3.
-template <std::size_t generator>
-inline constexpr Getter pulseFormGeneratorDelay = &getConvertedRegister<triggerUnit::generatorRoles[generator].delay,
-                                                                        std::uint64_t, ticksToMicroseconds, CameraGet>;
-template <std::size_t generator>
-inline constexpr Getter pulseFormGeneratorWidth = &getConvertedRegister<triggerUnit::generatorRoles[generator].width,
-                                                                        std::uint64_t, ticksToMicroseconds, CameraGet>;
-inline constexpr Getter getTriggerPulseFormGen0Delay = pulseFormGeneratorDelay<0>;
-inline constexpr Getter getTriggerPulseFormGen0Width = pulseFormGeneratorWidth<0>;
-inline constexpr Getter getTriggerPulseFormGen1Delay = pulseFormGeneratorDelay<1>;
-inline constexpr Getter getTriggerPulseFormGen1Width = pulseFormGeneratorWidth<1>;
-inline constexpr Getter getTriggerPulseFormGen2Delay = pulseFormGeneratorDelay<2>;
-inline constexpr Getter getTriggerPulseFormGen2Width = pulseFormGeneratorWidth<2>;
-inline constexpr Getter getTriggerPulseFormGen3Delay = pulseFormGeneratorDelay<3>;
-inline constexpr Getter getTriggerPulseFormGen3Width = pulseFormGeneratorWidth<3>;
-inline constexpr Getter getTriggerInDebounce =
-    &getConvertedRegister<DesignRegisterRole::TriggerInputDebounce, std::uint32_t, debounceToMicroseconds, CameraGet>;
+// The lookup table's file names, which saving the parameter values also needs by name.
 inline constexpr Getter getLutCustomFile = &getCachedText<&CameraParameterBlock::lutCustomFile, CameraGet>;
 inline constexpr Getter getLutSaveFile = &getCachedText<&CameraParameterBlock::lutSaveFile, CameraGet>;
 

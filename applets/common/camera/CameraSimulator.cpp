@@ -1,10 +1,11 @@
 // The image generator of a camera path: its parameters go straight into the
 // camera-simulator registers on the board. The line geometry follows the bytes per pixel of the
 // camera format; frequency and accuracy set a divider of the 125 MHz generator clock.
+#include "applets/common/camera/CameraSimulator.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "applets/common/camera/CameraSetters.h"
 #include "applets/common/shapes/DescriptionUpdates.h"
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/vocabulary/ParameterEnums.h"

@@ -1,5 +1,5 @@
 // The image-format setters of a camera and its runtime timeout.
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/camera/ImageFormat.h"
 
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/vocabulary/ParameterEnums.h"

@@ -1,11 +1,13 @@
 // The image-processing parameters of a camera: the median filter, the source of
 // the lookup table, its entries, its files and the four processing parameters it is computed from.
+#include "applets/common/camera/ImageProcessing.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/camera/LookupTable.h"
 #include "applets/common/shapes/DescriptionUpdates.h"
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/vocabulary/ParameterEnums.h"

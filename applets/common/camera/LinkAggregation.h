@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-#include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/shapes/CameraContext.h"
 
 namespace velq::linkAggregation {
 

@@ -1,11 +1,12 @@
 // The lookup tables of a camera (one gray table, or one per colour): computed from the processing
 // parameters or read from a LUT file, cached in the camera's block and each written to the design
 // whole, in one call.
+#include "applets/common/camera/LookupTable.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "applets/common/camera/CameraSetters.h"
 #include "applets/common/camera/ProcessingLut.h"
 #include "framework/LutFile.h"
 #include "framework/ParameterValues.h"

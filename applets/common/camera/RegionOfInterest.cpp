@@ -1,7 +1,7 @@
 // The region of interest of a camera: its size and offsets, each bounded by the partner's current
 // value, written to the registers of each of the camera's frame buffers in turn. After a change the
 // partner's published maximum follows, so offset plus size stays within the image limits.
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/camera/RegionOfInterest.h"
 
 #include "applets/common/shapes/DescriptionUpdates.h"
 #include "applets/common/shapes/Setter.h"

@@ -1,5 +1,6 @@
 // The white-balance gains of the Bayer applets' cameras.
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/camera/WhiteBalance.h"
+
 #include "applets/common/shapes/Setter.h"
 
 namespace velq {

@@ -5,8 +5,11 @@
 
 #include <array>
 
-#include "applets/common/configuration/PortKeys.h"
-#include "applets/common/configuration/TriggerPortKeys.h"
+#include "applets/common/camera/CameraSimulator.h"
+#include "applets/common/camera/ImageFormat.h"
+#include "applets/common/camera/RegionOfInterest.h"
+#include "applets/common/shapes/PortKeys.h"
+#include "applets/common/trigger/TriggerPortKeys.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::areaScan {

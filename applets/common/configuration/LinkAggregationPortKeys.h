@@ -6,10 +6,12 @@
 
 #include <array>
 
+#include "applets/common/camera/ImageFormat.h"
 #include "applets/common/camera/LinkAggregation.h"
+#include "applets/common/camera/RegionOfInterest.h"
 #include "applets/common/configuration/LookupTablePortKeys.h"
-#include "applets/common/configuration/PortKeys.h"
-#include "applets/common/configuration/TriggerPortKeys.h"
+#include "applets/common/shapes/PortKeys.h"
+#include "applets/common/trigger/TriggerPortKeys.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::linkAggregation {

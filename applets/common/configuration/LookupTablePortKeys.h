@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "applets/common/configuration/PortKeys.h"
+#include "applets/common/camera/ImageProcessing.h"
+#include "applets/common/shapes/PortKeys.h"
 
 namespace velq::lookupTableKeys {
 

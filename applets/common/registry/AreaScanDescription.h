@@ -8,8 +8,9 @@
 
 #include <array>
 
-#include "applets/common/registry/DescriptionTree.h"
 #include "applets/common/registry/SharedDescription.h"
+#include "applets/common/shapes/DescriptionRows.h"
+#include "applets/common/trigger/TriggerDescription.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 #include "applets/common/vocabulary/ParameterEnums.h"
 #include "applets/common/vocabulary/ParameterIds.h"
@@ -31,12 +32,13 @@ inline constexpr std::array<Row, 4> regionOfInterest{{
 }};
 
 inline constexpr std::array<Row, 1> digitalOutputs{{
-    {digitalOutput, "FG_DIGIO_OUTPUT", "FG_DIGIO_OUTPUT", UInt32{0, 3, 1}, 7, 1, "", FG_DIGIO_OUTPUT},
+    {triggerDescription::digitalOutput, "FG_DIGIO_OUTPUT", "FG_DIGIO_OUTPUT", UInt32{0, 3, 1}, 7, 1, "", FG_DIGIO_OUTPUT},
 }};
 
 inline constexpr auto trigger =
-    joined(triggerInputRows(2147483647), firstOf<10>(pulseFormGeneratorRows), actionCommandAndStatisticsRows,
-           firstOf<2>(triggerOutputRows), digitalOutputs, triggerModeRows);
+    joined(triggerDescription::inputRows(2147483647), firstOf<10>(triggerDescription::pulseFormGeneratorRows),
+           triggerDescription::actionCommandAndStatisticsRows, firstOf<2>(triggerDescription::outputRows),
+           digitalOutputs, triggerDescription::modeRows);
 static_assert(trigger.size() == 57);
 
 inline constexpr std::array<Row, 11> cameraSimulator{{

@@ -5,8 +5,9 @@
 
 #include <array>
 
-#include "applets/common/registry/GetRoutes.h"
 #include "applets/common/registry/SharedRoutes.h"
+#include "applets/common/shapes/GetRoutes.h"
+#include "applets/common/trigger/TriggerRoutes.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 #include "applets/common/vocabulary/ParameterIds.h"
 
@@ -39,7 +40,7 @@ inline constexpr std::array<GetterRow, 16> familyGetRoutes = [] {
 }();
 
 inline constexpr auto sharedGetRoutes = joined(sharedRoutes::imageGetRoutes, sharedRoutes::appletGetRoutes,
-                                               sharedRoutes::triggerGetRoutes, familyGetRoutes);
+                                               triggerRoutes::getRoutes, familyGetRoutes);
 static_assert(sharedGetRoutes.size() == 74);
 
 template <std::size_t ownCount>

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "applets/common/registry/SharedParameters.h"
+#include "applets/common/trigger/TriggerParameterRows.h"
 #include "applets/common/vocabulary/AppletProfile.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 #include "applets/common/vocabulary/ParameterIds.h"
@@ -40,10 +41,15 @@ inline constexpr auto leadingParameters =
            sharedParameters::regionOfInterest, overflowParameter, sharedParameters::outputFormat, cameraSimulator);
 static_assert(leadingParameters.size() == 36);
 
+// The four-camera designs' legacy outputs.
+inline constexpr std::array<ParameterRow, 1> digitalOutput{{
+    {.id = FG_DIGIO_OUTPUT, .name = "FG_DIGIO_OUTPUT", .description = "Warning Legacy Parameter! Set outputs 3 and 7. Can be overwritten by other processes and output parameters."},
+}};
+
 inline constexpr auto trailingParameters =
-    joined(sharedParameters::triggerModeAndInput, sharedParameters::pulseFormGeneratorsZeroAndOne,
-           sharedParameters::cameraTriggerAndOutputsZeroAndOne, sharedParameters::triggerStatisticsAndOutputEvent,
-           sharedParameters::digitalOutput);
+    joined(triggerParameters::modeAndInput, triggerParameters::pulseFormGeneratorsZeroAndOne,
+           triggerParameters::cameraTriggerAndOutputsZeroAndOne, triggerParameters::statisticsAndOutputEvent,
+           digitalOutput);
 static_assert(trailingParameters.size() == 45);
 
 template <std::size_t ownCount>

@@ -5,8 +5,11 @@
 
 #include <array>
 
-#include "applets/common/registry/SetRoutes.h"
+#include "applets/common/camera/CameraSimulator.h"
 #include "applets/common/registry/SharedRoutes.h"
+#include "applets/common/shapes/SetRoutes.h"
+#include "applets/common/trigger/TriggerInputs.h"
+#include "applets/common/trigger/TriggerRoutes.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 #include "applets/common/vocabulary/ParameterIds.h"
 
@@ -31,7 +34,7 @@ inline constexpr auto familyWritableRoutes =
     joined(cameraSimulatorRoutes, std::array<SetterRow, 1>{{{FG_DIGIO_OUTPUT, &fromInt32<setDigIoOutput>}}});
 
 inline constexpr auto sharedWritableRoutes =
-    joined(sharedRoutes::imageSetRoutes, sharedRoutes::triggerSetRoutes, familyWritableRoutes);
+    joined(sharedRoutes::imageSetRoutes, triggerRoutes::setRoutes, familyWritableRoutes);
 
 inline constexpr auto sharedReadOnlyIds =
     joined(sharedRoutes::readOnlyIds, std::array<std::int32_t, 3>{FG_GEN_PASSIVE, FG_GEN_ACTIVE, FG_GEN_LINE_WIDTH});

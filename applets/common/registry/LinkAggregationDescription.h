@@ -7,8 +7,9 @@
 
 #include <array>
 
-#include "applets/common/registry/DescriptionTree.h"
 #include "applets/common/registry/SharedDescription.h"
+#include "applets/common/shapes/DescriptionRows.h"
+#include "applets/common/trigger/TriggerDescription.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 #include "applets/common/vocabulary/ParameterEnums.h"
 #include "applets/common/vocabulary/ParameterIds.h"
@@ -35,8 +36,10 @@ inline constexpr std::array<Row, 4> regionOfInterest{{
     {{}, "YOffset", "FG_YOFFSET", UInt32{0, 4095, 1}, 3, 2, "pixel", FG_YOFFSET},
 }};
 
-inline constexpr auto trigger = joined(triggerInputRows(4294967295), pulseFormGeneratorRows,
-                                       actionCommandAndStatisticsRows, triggerOutputRows, triggerModeRows);
+inline constexpr auto trigger =
+    joined(triggerDescription::inputRows(4294967295), triggerDescription::pulseFormGeneratorRows,
+           triggerDescription::actionCommandAndStatisticsRows, triggerDescription::outputRows,
+           triggerDescription::modeRows);
 static_assert(trigger.size() == 68);
 
 inline constexpr std::array<Row, 2> overflow{{

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "applets/common/registry/SharedParameters.h"
+#include "applets/common/trigger/TriggerParameterRows.h"
 #include "applets/common/vocabulary/AppletProfile.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 #include "applets/common/vocabulary/ParameterIds.h"
@@ -34,9 +35,9 @@ inline constexpr auto leadingParameters =
 static_assert(leadingParameters.size() == 28);
 
 inline constexpr auto trailingParameters =
-    joined(sharedParameters::triggerModeAndInput, sharedParameters::pulseFormGeneratorsZeroAndOne,
-           sharedParameters::pulseFormGeneratorsTwoAndThree, sharedParameters::cameraTriggerAndOutputsZeroAndOne,
-           sharedParameters::triggerOutputsTwoAndThree, sharedParameters::triggerStatisticsAndOutputEvent);
+    joined(triggerParameters::modeAndInput, triggerParameters::pulseFormGeneratorsZeroAndOne,
+           triggerParameters::pulseFormGeneratorsTwoAndThree, triggerParameters::cameraTriggerAndOutputsZeroAndOne,
+           triggerParameters::outputsTwoAndThree, triggerParameters::statisticsAndOutputEvent);
 static_assert(trailingParameters.size() == 54);
 
 // The applet's tables of values follow the lookup table's properties, its own processing parameters

@@ -7,9 +7,10 @@
 #include <array>
 
 #include "applets/common/camera/LinkAggregation.h"
-#include "applets/common/registry/GetRoutes.h"
-#include "applets/common/registry/SetRoutes.h"
 #include "applets/common/registry/SharedRoutes.h"
+#include "applets/common/shapes/GetRoutes.h"
+#include "applets/common/shapes/SetRoutes.h"
+#include "applets/common/trigger/TriggerRoutes.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 #include "applets/common/vocabulary/ParameterIds.h"
 
@@ -42,15 +43,15 @@ inline constexpr std::array<GetterRow, 7> familyGetRoutes = [] {
 template <std::size_t formatCount, std::size_t ownCount>
 constexpr auto setRoutesWith(const std::array<SetterRow, formatCount>& imageFormat,
                              const std::array<SetterRow, ownCount>& own) {
-  return joined(sharedRoutes::regionAndTimeoutSetRoutes, imageFormat, sharedRoutes::triggerSetRoutes,
-                sharedRoutes::fourGeneratorSetRoutes, familySetRoutes, sharedRoutes::lookupTableSetRoutes,
+  return joined(sharedRoutes::regionAndTimeoutSetRoutes, imageFormat, triggerRoutes::setRoutes,
+                triggerRoutes::fourGeneratorSetRoutes, familySetRoutes, sharedRoutes::lookupTableSetRoutes,
                 readOnlyRows(readOnlyIds), own);
 }
 
 template <std::size_t ownCount>
 constexpr auto getRoutesWith(const std::array<GetterRow, ownCount>& own) {
-  return joined(sharedRoutes::imageGetRoutes, sharedRoutes::appletGetRoutes, sharedRoutes::triggerGetRoutes,
-                sharedRoutes::fourGeneratorGetRoutes, familyGetRoutes, sharedRoutes::lookupTableGetRoutes, own);
+  return joined(sharedRoutes::imageGetRoutes, sharedRoutes::appletGetRoutes, triggerRoutes::getRoutes,
+                triggerRoutes::fourGeneratorGetRoutes, familyGetRoutes, sharedRoutes::lookupTableGetRoutes, own);
 }
 
 }  // namespace velq::linkAggregation

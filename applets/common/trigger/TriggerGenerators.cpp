@@ -2,16 +2,17 @@
 // design counts 16 ns ticks; the host gives a rate in Hz and delays and widths in microseconds.
 // Every delay and width, divided by its generator's downscale, must stay below the trigger period;
 // the checks read delays and widths back from the design, so they see what the hardware holds.
+#include "applets/common/trigger/TriggerGenerators.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
 
-#include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraSetters.h"
 #include "applets/common/design/TriggerUnitRegisters.h"
 #include "applets/common/shapes/DescriptionUpdates.h"
 #include "applets/common/shapes/Setter.h"
-#include "applets/common/trigger/TriggerParameters.h"
+#include "applets/common/trigger/TriggerGetters.h"
+#include "applets/common/trigger/TriggerParameterIds.h"
 #include "applets/common/vocabulary/ParameterIds.h"
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"

@@ -2,21 +2,24 @@
 // or of the trigger state runs a fixed sequence of steps on the port's trigger unit, chosen by the
 // old and the new (mode, state) pair, and then renews the access flags of the port's trigger
 // parameter descriptions. Also the software trigger.
+#include "applets/common/trigger/TriggerModeController.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
 
-#include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraSetters.h"
 #include "applets/common/design/TriggerUnitRegisters.h"
 #include "applets/common/shapes/DescriptionUpdates.h"
 #include "applets/common/shapes/Setter.h"
-#include "applets/common/trigger/TriggerParameters.h"
+#include "applets/common/trigger/TriggerGenerators.h"
+#include "applets/common/trigger/TriggerGetters.h"
+#include "applets/common/trigger/TriggerModes.h"
+#include "applets/common/trigger/TriggerOutputs.h"
+#include "applets/common/trigger/TriggerParameterIds.h"
 #include "applets/common/vocabulary/ParameterEnums.h"
 #include "applets/common/vocabulary/ParameterIds.h"
-#include "applets/common/vocabulary/TriggerModes.h"
 #include "framework/ParameterValues.h"
 #include "framework/PreciseDelay.h"
 

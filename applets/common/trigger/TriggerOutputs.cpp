@@ -2,13 +2,14 @@
 // each a multiplexer with a polarity inverter in the trigger unit, fed from the profile's table of
 // sources. While the port's trigger is stopped asynchronously a source is only cached; the
 // trigger-mode controller applies it when the trigger leaves that state.
+#include "applets/common/trigger/TriggerOutputs.h"
+
 #include <algorithm>
 #include <array>
 
-#include "applets/common/camera/CameraSetters.h"
 #include "applets/common/design/TriggerUnitRegisters.h"
 #include "applets/common/shapes/Setter.h"
-#include "applets/common/vocabulary/TriggerModes.h"
+#include "applets/common/trigger/TriggerModes.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {

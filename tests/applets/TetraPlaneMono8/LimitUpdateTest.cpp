@@ -7,6 +7,9 @@
 #include "applets/TetraPlaneMono8/AppletProfile.h"
 #include "applets/TetraPlaneMono8/DesignRegisterList.h"
 #include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
+#include "applets/common/camera/CameraSimulator.h"
+#include "applets/common/camera/RegionOfInterest.h"
+#include "applets/common/trigger/TriggerGenerators.h"
 #include "framework/ParameterInfoStore.h"
 #include "interfaces/ParameterInfoNode.h"
 

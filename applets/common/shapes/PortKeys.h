@@ -2,13 +2,14 @@
 // writes and what both passes of loading do with each. An applet's key table is a list of these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
-#include "applets/common/camera/CameraSetters.h"
-#include "framework/ConfigFileParser.h"
+#include "applets/common/shapes/CameraContext.h"
 
 namespace velq::portKeys {
 
@@ -78,13 +79,5 @@ consteval bool namesAreUnique(std::span<const PortKey> keys) {
       if (std::string_view(nameOf(keys[i])) == nameOf(keys[j])) return false;
   return true;
 }
-
-// Writes the port's section line and its keys. A getter's thrown code ends the save, which then
-// keeps the previous file.
-void savePort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraGet& get, std::span<const PortKey> keys);
-
-// Both passes over the port's keys; false at the first key the file lacks, with what was stored
-// and applied before it kept. A value a setter refuses stays in the block as the first pass stored it.
-bool loadPort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, std::span<const PortKey> keys);
 
 }  // namespace velq::portKeys

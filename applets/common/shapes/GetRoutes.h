@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "applets/common/camera/CameraGetters.h"
+#include "applets/common/shapes/CameraContext.h"
 #include "applets/common/vocabulary/AppletProfile.h"
 #include "interfaces/TypedValues.h"
 
@@ -37,11 +37,5 @@ template <DesignRegisterRole role>
 inline constexpr Getter frequencyOf = &getConvertedRegister<role, std::uint64_t, periodToHertz, CameraGet>;
 
 }  // namespace getters
-
-// A lookup-table block for type code 4096, one entry for every other type code.
-inline void lutValueOrRange(const CameraGet& get, void* value, std::int32_t type) {
-  if (type == ValueType::FieldValues) getLutValueRange(get, value);
-  else getLutValue(get, value);
-}
 
 }  // namespace velq

@@ -1,14 +1,17 @@
 // The trigger input, queue, statistics and digital-output parameters of a camera
 // port: each checked, cached and written to the port's trigger unit.
+#include "applets/common/trigger/TriggerInputs.h"
+
 #include <span>
 
-#include "applets/common/camera/CameraGetters.h"
-#include "applets/common/camera/CameraSetters.h"
 #include "applets/common/shapes/DescriptionUpdates.h"
 #include "applets/common/shapes/Setter.h"
+#include "applets/common/trigger/TriggerGenerators.h"
+#include "applets/common/trigger/TriggerGetters.h"
+#include "applets/common/trigger/TriggerModeController.h"
+#include "applets/common/trigger/TriggerModes.h"
 #include "applets/common/vocabulary/ParameterEnums.h"
 #include "applets/common/vocabulary/ParameterIds.h"
-#include "applets/common/vocabulary/TriggerModes.h"
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"
 

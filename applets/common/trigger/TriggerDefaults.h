@@ -5,7 +5,11 @@
 
 #include <array>
 
-#include "applets/common/applet/DefaultSet.h"
+#include "applets/common/shapes/DefaultSet.h"
+#include "applets/common/trigger/TriggerGenerators.h"
+#include "applets/common/trigger/TriggerInputs.h"
+#include "applets/common/trigger/TriggerModeController.h"
+#include "applets/common/trigger/TriggerOutputs.h"
 #include "applets/common/vocabulary/JoinedTables.h"
 
 namespace velq::triggerDefaults {

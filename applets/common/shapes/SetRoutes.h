@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/shapes/CameraContext.h"
 #include "interfaces/TypedValues.h"
 
 namespace velq {
@@ -47,12 +47,6 @@ void fromText(const CameraSet& set, const void* value, std::int32_t) {
 template <void (*Setter)(const CameraSet&, const IndexedValue*, bool)>
 void fromIndexedValue(const CameraSet& set, const void* value, std::int32_t) {
   Setter(set, static_cast<const IndexedValue*>(value), true);
-}
-
-// A lookup-table block for type code 4096, one entry for every other type code.
-inline void lutValueByType(const CameraSet& set, const void* value, std::int32_t type) {
-  if (type == ValueType::FieldValues) setLutValueRange(set, static_cast<const FieldValueBlock*>(value), true);
-  else setLutValue(set, static_cast<const IndexedValue*>(value), true);
 }
 
 template <std::size_t count>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "applets/common/camera/CameraSetters.h"
+#include "applets/common/shapes/CameraContext.h"
 
 namespace velq {
 

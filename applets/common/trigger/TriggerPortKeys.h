@@ -5,7 +5,12 @@
 
 #include <array>
 
-#include "applets/common/configuration/PortKeys.h"
+#include "applets/common/shapes/PortKeys.h"
+#include "applets/common/trigger/TriggerGenerators.h"
+#include "applets/common/trigger/TriggerGetters.h"
+#include "applets/common/trigger/TriggerInputs.h"
+#include "applets/common/trigger/TriggerModeController.h"
+#include "applets/common/trigger/TriggerOutputs.h"
 
 namespace velq::triggerKeys {
 

@@ -1,5 +1,5 @@
 // Saving and both loading passes of a camera port's section, over the applet's key table.
-#include "applets/common/configuration/PortKeys.h"
+#include "applets/common/configuration/PortSection.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-// The parameters of a trigger unit's pulse-form generators and outputs, by generator and output.
+// The parameter ids of a trigger unit's pulse-form generators and outputs, by generator and output.
 #pragma once
 
 #include <array>

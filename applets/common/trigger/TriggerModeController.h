@@ -1,0 +1,19 @@
+// The trigger-mode controller of a camera port: a mode or state change runs the steps of its
+// transition, then renews the access flags of the port's trigger parameter descriptions. The first
+// failing step is thrown. Also the software trigger.
+#pragma once
+
+#include <cstdint>
+
+#include "applets/common/shapes/CameraContext.h"
+
+namespace velq {
+
+void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
+                       std::uint32_t newState);
+void setAreaTriggerMode(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setTriggerState(const CameraSet& set, std::uint32_t value, bool throwOnError);
+void setSendSoftwareTrigger(const CameraSet& set, std::uint32_t count, bool throwOnError);
+void updateLimitsSendSoftwareTrigger(const CameraSet& set);
+
+}  // namespace velq
