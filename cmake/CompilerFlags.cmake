@@ -1,6 +1,7 @@
-# Flags every target of the project shares. Warnings are errors; floating point stays IEEE-exact
-# (no contraction into fused multiply-add) so documented tick and table values match on every
-# flavour; symbols are hidden unless a library exports them on purpose.
+# Flags every target of the project shares. Warnings are errors where BRINDLE_WARNINGS_AS_ERRORS
+# says so (every preset); floating point stays IEEE-exact (no contraction into fused multiply-add)
+# so documented tick and table values match on every flavour; symbols are hidden unless a library
+# exports them on purpose.
 
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
@@ -9,8 +10,15 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 add_library(brindle_flags INTERFACE)
 target_compile_options(brindle_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
   -ffp-contract=off -fno-fast-math)
+
+# Off by default: a build configured by hand with another build type or compiler must not stop on
+# a compiler's false positive.
+option(BRINDLE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (on in every preset)" OFF)
+if(BRINDLE_WARNINGS_AS_ERRORS)
+  target_compile_options(brindle_flags INTERFACE -Werror)
+endif()
 
 if(WIN32)
   # Static runtime: the DLLs and programs need no compiler runtime DLL beside them.

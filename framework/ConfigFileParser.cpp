@@ -139,10 +139,15 @@ void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(std::string_view key, double
 }
 
 std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
-  return std::string("[Port ") + static_cast<char>('A' + port) + "]";
+  std::string name = "[Port ";
+  name.push_back(static_cast<char>('A' + port));
+  return name.append("]");
 }
 
-void Fg_ConfigFileParser::writePortSection(std::int32_t port) { writeLine("\n" + portSectionName(port) + "\n"); }
+void Fg_ConfigFileParser::writePortSection(std::int32_t port) {
+  std::string line = "\n";
+  writeLine(line.append(portSectionName(port)).append("\n"));
+}
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(std::string_view key, std::string& value) {
   const std::optional<std::string_view> line = text_ ? text_->lineContaining(key) : std::nullopt;

@@ -226,7 +226,7 @@ protected:
       std::uint32_t value = 0;
       std::memcpy(&value, call.value, sizeof value);
       std::string text = call.isError != 0 ? failed(camera, call.name) : shown(camera, call.name, value);
-      if (call.dma != camera) text += "@" + std::to_string(call.dma);
+      if (call.dma != camera) text.append("@").append(std::to_string(call.dma));
       all.push_back(text);
     }
     return all;
