@@ -3,12 +3,12 @@
 
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/vocabulary/ParameterEnums.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {
 namespace {
 
-constexpr std::int32_t runtimeTimeoutId = 600;
 constexpr std::uint32_t shortestTimeout = 2;
 constexpr std::uint32_t longestTimeout = 2147483646;
 
@@ -18,7 +18,7 @@ constexpr std::uint32_t longestTimeout = 2147483646;
 void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.timeout, value, checkRange(value, shortestTimeout, longestTimeout), throwOnError, [&] {
     const std::int32_t result =
-        set.runtime.setRuntimeParameter(runtimeTimeoutId, &value, set.camera, ValueType::UInt32);
+        set.runtime.setRuntimeParameter(FG_TIMEOUT, &value, set.camera, ValueType::UInt32);
     if (result != AppletError::Ok) throw int{result};
   });
 }

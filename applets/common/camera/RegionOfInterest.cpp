@@ -5,15 +5,11 @@
 
 #include "applets/common/shapes/DescriptionUpdates.h"
 #include "applets/common/shapes/Setter.h"
+#include "applets/common/vocabulary/ParameterIds.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {
 namespace {
-
-constexpr std::int32_t widthId = 100;    // FG_WIDTH
-constexpr std::int32_t heightId = 200;   // FG_HEIGHT
-constexpr std::int32_t xOffsetId = 300;  // FG_XOFFSET
-constexpr std::int32_t yOffsetId = 400;  // FG_YOFFSET
 
 // A failed write leaves the buffers before it with the new value.
 void writeBuffers(const CameraSet& set, DesignRegisterRole FrameBuffer::*role, std::uint32_t value) {
@@ -79,16 +75,16 @@ void setYOffset(const CameraSet& set, std::uint32_t value, bool throwOnError) {
 }
 
 void updateLimitsWidth(const CameraSet& set) {
-  publishMaximum(set.runtime, set.camera, widthId, widthBound(set));
+  publishMaximum(set.runtime, set.camera, FG_WIDTH, widthBound(set));
 }
 void updateLimitsHeight(const CameraSet& set) {
-  publishMaximum(set.runtime, set.camera, heightId, heightBound(set));
+  publishMaximum(set.runtime, set.camera, FG_HEIGHT, heightBound(set));
 }
 void updateLimitsXOffset(const CameraSet& set) {
-  publishMaximum(set.runtime, set.camera, xOffsetId, xOffsetBound(set));
+  publishMaximum(set.runtime, set.camera, FG_XOFFSET, xOffsetBound(set));
 }
 void updateLimitsYOffset(const CameraSet& set) {
-  publishMaximum(set.runtime, set.camera, yOffsetId, yOffsetBound(set));
+  publishMaximum(set.runtime, set.camera, FG_YOFFSET, yOffsetBound(set));
 }
 
 }  // namespace velq
