@@ -122,35 +122,16 @@ private:
   bool ended_ = false;
 };
 
-// Hands every piece of the file to each scan; false when the file is not one that is read (not a
-// regular file, larger than the bound, or a read failed), and then nothing it held counts.
+// Hands every piece of a file, or of a file's text, to each scan; false when the file is not one
+// that is read (not a regular file, larger than the bound, or a read failed), and then nothing it
+// held counts.
 template <typename... Scans>
-bool scanFile(const std::string& path, Scans&... scans) {
-  TextFileReader reader(path.c_str());
+bool scanPieces(TextFileReader&& reader, Scans&... scans) {
   std::string piece;
   while (reader.next(piece, kPieceLength)) {
     (scans.take(piece), ...);
   }
   return reader.status() == TextFileReader::Status::Reading;
-}
-
-// The same over a file's text, its line ends read as a file's are.
-template <typename... Scans>
-void scanText(std::string_view text, Scans&... scans) {
-  std::string piece;
-  while (!text.empty()) {
-    piece.clear();
-    while (!text.empty() && piece.size() < kPieceLength) {
-      const bool lineEnd = text.starts_with('\n') || text.starts_with("\r\n");
-      const char character = text.front();
-      text.remove_prefix(text.starts_with("\r\n") ? 2 : 1);
-      if (lineEnd) {
-        break;
-      }
-      piece.push_back(character);
-    }
-    (scans.take(piece), ...);
-  }
 }
 
 constexpr std::array<std::string_view, 4> kLutKeys = {"id", "nrOfElements", "format", "number"};
@@ -186,19 +167,6 @@ std::int32_t finishLut(SectionScan<std::int32_t>& scan, LutData& lut) {
 void finishKneeLut(SectionScan<double>& scan, KneeLutData& lut) {
   lut.values = std::move(scan.entries());
   lut.values.resize(lut.count, 0.0);
-}
-
-// The three colour tables in their order; the tables after the first that fails keep what they
-// held.
-template <typename Record, typename Finish>
-std::int32_t finishColours(std::array<Record*, 3> records, Finish finish) {
-  for (Record* record : records) {
-    const std::int32_t result = finish(*record);
-    if (result != AppletError::Ok) {
-      return result;
-    }
-  }
-  return AppletError::Ok;
 }
 
 void appendDecimal(std::string& text, std::int64_t value) {
@@ -283,9 +251,9 @@ std::string colourText(std::string_view title, const Record& red, const Record& 
 
 std::int32_t LutFile::readLutText(std::string_view text, LutData& lut,
                                   std::string_view sectionMarker) {
-  SectionScan<std::int32_t> scan = lutScan(sectionMarker);
-  scanText(text, scan);
-  return finishLut(scan, lut);
+  SectionScan<std::int32_t> lutTable = lutScan(sectionMarker);
+  scanPieces(TextFileReader(text), lutTable);
+  return finishLut(lutTable, lut);
 }
 
 std::int32_t LutFile::readKneeLutText(std::string_view text, KneeLutData& lut,
@@ -294,9 +262,9 @@ std::int32_t LutFile::readKneeLutText(std::string_view text, KneeLutData& lut,
   if (lut.count > maximumElements) {
     return AppletError::Failed;
   }
-  SectionScan<double> scan = kneeLutScan(sectionMarker, lut.count);
-  scanText(text, scan);
-  finishKneeLut(scan, lut);
+  SectionScan<double> kneeTable = kneeLutScan(sectionMarker, lut.count);
+  scanPieces(TextFileReader(text), kneeTable);
+  finishKneeLut(kneeTable, lut);
   return AppletError::Ok;
 }
 
@@ -319,7 +287,7 @@ std::int32_t LutFile::readLut(const std::string& path, LutData& lut,
                               std::string_view sectionMarker) {
   lut.values = {};
   SectionScan<std::int32_t> scan = lutScan(sectionMarker);
-  if (!open(path, true) || !scanFile(path, scan)) {
+  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scan)) {
     return AppletError::Failed;
   }
   return finishLut(scan, lut);
@@ -330,13 +298,19 @@ std::int32_t LutFile::readRgbLut(const std::string& path, LutData& red, LutData&
                                  LutData& blue) {
   std::array<SectionScan<std::int32_t>, 3> scans = {
       lutScan(kColourMarkers[0]), lutScan(kColourMarkers[1]), lutScan(kColourMarkers[2])};
-  if (!open(path, true) || !scanFile(path, scans[0], scans[1], scans[2])) {
+  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scans[0], scans[1], scans[2])) {
     red.values = {};
     return AppletError::Failed;
   }
-  std::size_t colour = 0;
-  return finishColours<LutData>({&red, &green, &blue},
-                                [&](LutData& lut) { return finishLut(scans[colour++], lut); });
+  // The tables after the first that fails keep what they held.
+  const std::array<LutData*, 3> records = {&red, &green, &blue};
+  for (std::size_t colour = 0; colour < records.size(); ++colour) {
+    const std::int32_t result = finishLut(scans[colour], *records[colour]);
+    if (result != AppletError::Ok) {
+      return result;
+    }
+  }
+  return AppletError::Ok;
 }
 
 std::int32_t LutFile::writeLut(const std::string& path, const LutData& lut) {
@@ -363,7 +337,7 @@ std::int32_t LutFile::readKneeLut(const std::string& path, KneeLutData& lut,
     return AppletError::Failed;
   }
   SectionScan<double> scan = kneeLutScan(sectionMarker, lut.count);
-  if (!open(path, true) || !scanFile(path, scan)) {
+  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scan)) {
     return AppletError::Failed;
   }
   finishKneeLut(scan, lut);
@@ -381,7 +355,7 @@ std::int32_t LutFile::readRgbKneeLut(const std::string& path, KneeLutData& red, 
   std::array<SectionScan<double>, 3> scans = {kneeLutScan(kColourMarkers[0], red.count),
                                               kneeLutScan(kColourMarkers[1], green.count),
                                               kneeLutScan(kColourMarkers[2], blue.count)};
-  if (!open(path, true) || !scanFile(path, scans[0], scans[1], scans[2])) {
+  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scans[0], scans[1], scans[2])) {
     red.values = {};
     return AppletError::Failed;
   }
@@ -488,7 +462,7 @@ std::optional<std::string> LutFile::keyValue(std::string_view key, std::string_v
   const std::array<std::string_view, 1> keys = {key};
   SectionScan<std::int32_t> scan(sectionMarker, keys, delimiters, 0, kEntryDelimiter,
                                  atoiWithoutLocale);
-  if (!isOpen() || !scanFile(path_, scan)) {
+  if (!isOpen() || !scanPieces(TextFileReader(path_.c_str()), scan)) {
     return std::nullopt;
   }
   return scan.keyValue(0);
@@ -518,7 +492,7 @@ std::uint32_t LutFile::readValues(std::span<Value> values, char delimiter,
                                   std::string_view sectionMarker,
                                   Value (*convert)(std::string_view)) const {
   SectionScan<Value> scan(sectionMarker, {}, kKeyDelimiters, values.size(), delimiter, convert);
-  if (!isOpen() || !scanFile(path_, scan)) {
+  if (!isOpen() || !scanPieces(TextFileReader(path_.c_str()), scan)) {
     return 0;
   }
   std::copy(scan.entries().begin(), scan.entries().end(), values.begin());

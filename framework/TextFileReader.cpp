@@ -12,25 +12,26 @@ TextFileReader::TextFileReader(const char* path) {
   else status_ = opened.refusal == os::ReadRefusal::NotRegularFile ? Status::NotRegularFile : Status::CannotOpen;
 }
 
+TextFileReader::TextFileReader(std::string_view bytes) : status_(Status::Reading), bytes_(bytes) {}
+
 TextFileReader::~TextFileReader() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
 bool TextFileReader::fill() {
-  if (status_ != Status::Reading) return false;
-  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  if (file_ == nullptr || status_ != Status::Reading) return false;
+  const std::size_t read = std::fread(buffer_.data(), 1, buffer_.size(), file_);
   position_ = 0;
-  bytesRead_ += end_;
-  if (bytesRead_ > largestReadableFile || std::ferror(file_) != 0) {
-    status_ = Status::Unreadable;
-    end_ = 0;
-  }
-  return end_ > 0;
+  bytesRead_ += read;
+  const bool unreadable = bytesRead_ > largestReadableFile || std::ferror(file_) != 0;
+  if (unreadable) status_ = Status::Unreadable;
+  bytes_ = std::string_view(buffer_.data(), unreadable ? 0 : read);
+  return !bytes_.empty();
 }
 
 int TextFileReader::peekByte() {
-  if (position_ == end_ && !fill()) return EOF;
-  return static_cast<unsigned char>(buffer_[position_]);
+  if (position_ == bytes_.size() && !fill()) return EOF;
+  return static_cast<unsigned char>(bytes_[position_]);
 }
 
 int TextFileReader::nextCharacter() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace velq {
 
@@ -28,6 +29,8 @@ public:
   };
 
   explicit TextFileReader(const char* path);
+  // The same reading over bytes already in memory; no bound applies to them.
+  explicit TextFileReader(std::string_view bytes);
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
   ~TextFileReader();
@@ -49,8 +52,9 @@ private:
   std::FILE* file_ = nullptr;
   Status status_ = Status::CannotOpen;
   std::array<char, 1 << 16> buffer_{};
+  // What is read from: the part of the buffer the last read filled, or the bytes in memory.
+  std::string_view bytes_;
   std::size_t position_ = 0;
-  std::size_t end_ = 0;
   std::uint64_t bytesRead_ = 0;
 };
 
