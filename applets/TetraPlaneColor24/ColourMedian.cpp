@@ -1,8 +1,9 @@
 // The median filter of a TetraPlaneColor24 camera.
-#include "applets/TetraPlaneColor24/ColourMedian.h"
-#include "applets/common/camera/ImageProcessing.h"
+#include "applets/TetraPlaneColor24/TetraPlaneColor24.h"
 
 #include <array>
+
+#include "applets/common/camera/ImageProcessing.h"
 
 namespace velq::TetraPlaneColor24 {
 namespace {

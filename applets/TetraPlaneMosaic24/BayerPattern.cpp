@@ -1,5 +1,5 @@
 // The Bayer pattern of a TetraPlaneMosaic24 camera.
-#include "applets/TetraPlaneMosaic24/BayerPattern.h"
+#include "applets/TetraPlaneMosaic24/TetraPlaneMosaic24.h"
 
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/vocabulary/ParameterEnums.h"

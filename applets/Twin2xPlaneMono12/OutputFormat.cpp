@@ -1,5 +1,5 @@
 // The output-format setters of a Twin2xPlaneMono12 camera.
-#include "applets/Twin2xPlaneMono12/OutputFormat.h"
+#include "applets/Twin2xPlaneMono12/Twin2xPlaneMono12.h"
 
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/vocabulary/ParameterEnums.h"

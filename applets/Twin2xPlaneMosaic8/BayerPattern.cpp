@@ -1,5 +1,5 @@
 // The Bayer pattern of a Twin2xPlaneMosaic8 camera and its shift by the region's offsets.
-#include "applets/Twin2xPlaneMosaic8/BayerPattern.h"
+#include "applets/Twin2xPlaneMosaic8/Twin2xPlaneMosaic8.h"
 
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/vocabulary/ParameterEnums.h"

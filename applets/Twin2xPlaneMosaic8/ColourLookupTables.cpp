@@ -1,5 +1,6 @@
 // The single-entry setters of Twin2xPlaneMosaic8's colour lookup tables.
-#include "applets/Twin2xPlaneMosaic8/ColourLookupTables.h"
+#include "applets/Twin2xPlaneMosaic8/Twin2xPlaneMosaic8.h"
+
 #include "applets/common/camera/ImageProcessing.h"
 
 namespace velq::Twin2xPlaneMosaic8 {

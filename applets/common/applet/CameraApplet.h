@@ -57,4 +57,12 @@ private:
   CameraSet cameraSet(std::uint32_t camera);
 };
 
+// The applet object of one applet: the camera applet over that applet's tables. Each applet names it
+// FgGxWrapperImpl in its own namespace; one type per table keeps each applet's symbols its own.
+template <const AppletTables& appletTables>
+class CameraAppletOf final : public CameraApplet {
+public:
+  CameraAppletOf() : CameraApplet(appletTables) {}
+};
+
 }  // namespace velq

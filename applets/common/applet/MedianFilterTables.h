@@ -10,47 +10,50 @@
 
 #include "applets/common/applet/AppletTables.h"
 #include "applets/common/applet/AreaScanDefaults.h"
+#include "applets/common/camera/ImageProcessing.h"
 #include "applets/common/configuration/AreaScanPortKeys.h"
 #include "applets/common/registry/AreaScanDescription.h"
 #include "applets/common/registry/AreaScanGetRoutes.h"
 #include "applets/common/registry/AreaScanParameters.h"
 #include "applets/common/registry/AreaScanSetRoutes.h"
 #include "applets/common/registry/IdIndex.h"
+#include "applets/common/shapes/OwnParameters.h"
 
 namespace velq::areaScan::medianFilter {
 
 using MedianSetter = void (*)(const CameraSet&, std::uint32_t, bool);
 
-inline constexpr auto parameterTable = parameterTableWith(std::array<ParameterRow, 1>{{
-    {.id = FG_MEDIAN, .name = "FG_MEDIAN", .description = "Enable or disable the median filter."},
-}});
+// The median's parameter with the given setter; it starts switched off.
+template <MedianSetter setMedian>
+inline constexpr std::array<OwnParameter, 1> noiseFilter{{
+    own::integer<&CameraParameterBlock::median, setMedian>(
+        {.id = FG_MEDIAN, .name = "FG_MEDIAN", .description = "Enable or disable the median filter."}, 0)
+        .shownAs("Median", description::Enumeration{enums::onOff}, 7),
+}};
+
+// The registration, the get routes and the tree are the same whichever setter the median has.
+inline constexpr auto parameterTable = parameterTableWith(parametersOf<noiseFilter<setMedian>>());
 static_assert(parameterTable.size() == 82 && hasUniqueIdsAndNames(parameterTable));
 
-inline constexpr auto getRoutes = getRoutesWith(std::array<GetterRow, 1>{{
-    {FG_MEDIAN, getters::cached<&CameraParameterBlock::median>},
-}});
+inline constexpr auto getRoutes = getRoutesWith(getRoutesOf<noiseFilter<setMedian>>());
 static_assert(getRoutes.size() == 75);
 inline constexpr IdIndex getIndex{getRoutes};
 
-inline constexpr std::array<description::Row, 1> noiseFilter{{
-    {{}, "Median", "FG_MEDIAN", description::Enumeration{enums::onOff}, 7, 1, "", FG_MEDIAN},
-}};
+inline constexpr auto noiseFilterNodes = nodesOf<noiseFilter<setMedian>>();
 inline constexpr auto descriptionLayout =
-    description::categoriesWith(std::array<description::Category, 1>{{{"Noise Filter", noiseFilter}}});
+    description::categoriesWith(std::array<description::Category, 1>{{{"Noise Filter", noiseFilterNodes}}});
 static_assert(description::isWellFormed(descriptionLayout));
 
 template <MedianSetter setMedian>
-inline constexpr auto setRoutes = setRoutesWith(std::array<SetterRow, 1>{{{FG_MEDIAN, &fromInt32<setMedian>}}});
+inline constexpr auto setRoutes = setRoutesWith(setRoutesOf<noiseFilter<setMedian>>());
 template <MedianSetter setMedian>
 inline constexpr IdIndex setIndex{setRoutes<setMedian>};
 
 template <MedianSetter setMedian>
-inline constexpr auto portKeyTable =
-    portKeysWith(std::array<portKeys::PortKey, 1>{{portKeys::integer("FG_MEDIAN", &portKeys::Block::median, setMedian)}});
+inline constexpr auto portKeyTable = portKeysWith(portKeysOf<noiseFilter<setMedian>>());
 
-// The filter starts switched off.
 template <MedianSetter setMedian>
-inline constexpr auto defaultSet = defaultsWith(std::array<Default, 1>{{defaults::integer(setMedian, 0)}});
+inline constexpr auto defaultSet = defaultsWith(defaultsOf<noiseFilter<setMedian>>());
 
 // The tables of an applet with this profile, binding list and median setter.
 template <MedianSetter setMedian>

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "applets/TetraPlaneColor24/DesignRegisterList.h"
-#include "applets/TetraPlaneColor24/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneColor24/TetraPlaneColor24.h"
 #include "tests/applets/common/DesignAgreement.h"
 #include "tests/applets/common/AreaScanRegisterList.h"
 

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "applets/TetraPlaneMono16/DesignRegisterList.h"
-#include "applets/TetraPlaneMono16/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneMono16/TetraPlaneMono16.h"
 #include "tests/applets/common/DesignAgreement.h"
 #include "tests/applets/common/AreaScanRegisterList.h"
 

@@ -1,7 +1,7 @@
 // The TetraPlaneMono8 applet object after registration: its DMA-to-port map and its constants.
 #include <gtest/gtest.h>
 
-#include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "applets/TetraPlaneMono8/AppletProfile.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 
 namespace velq::TetraPlaneMono8 {
 namespace {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 #include "tests/applets/TetraPlaneMono8/DocumentedParameters.h"
 
 namespace velq::TetraPlaneMono8 {

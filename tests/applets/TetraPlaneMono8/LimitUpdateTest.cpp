@@ -4,9 +4,7 @@
 
 #include <memory>
 
-#include "applets/TetraPlaneMono8/AppletProfile.h"
-#include "applets/TetraPlaneMono8/DesignRegisterList.h"
-#include "applets/TetraPlaneMono8/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 #include "applets/common/camera/CameraSimulator.h"
 #include "applets/common/camera/RegionOfInterest.h"
 #include "applets/common/trigger/TriggerGenerators.h"

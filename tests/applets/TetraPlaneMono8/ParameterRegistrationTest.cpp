@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "applets/TetraPlaneMono8/AppletProfile.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 #include "applets/common/registry/ParameterRegistration.h"
 
 namespace velq {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applets/TetraPlaneMosaic24/FgGxWrapperImpl.h"
+#include "applets/TetraPlaneMosaic24/TetraPlaneMosaic24.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "applets/TetraPlaneMosaic24/AppletProfile.h"
+#include "applets/TetraPlaneMosaic24/TetraPlaneMosaic24.h"
 
 namespace velq::TetraPlaneMosaic24 {
 namespace {

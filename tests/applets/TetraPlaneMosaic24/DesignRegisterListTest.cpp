@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "applets/TetraPlaneMosaic24/DesignRegisterList.h"
+#include "applets/TetraPlaneMosaic24/TetraPlaneMosaic24.h"
 #include "applets/common/design/DesignRegisterMap.h"
 #include "applets/common/design/DesignRegisterName.h"
 #include "sim/design/DesignImage.h"

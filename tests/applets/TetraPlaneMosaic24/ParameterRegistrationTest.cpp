@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "applets/TetraPlaneMosaic24/AppletProfile.h"
+#include "applets/TetraPlaneMosaic24/TetraPlaneMosaic24.h"
 #include "applets/common/registry/ParameterRegistration.h"
 
 namespace velq::TetraPlaneMosaic24 {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "applets/TetraPlaneMono8/DesignRegisterList.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 #include "applets/common/design/DesignRegisterMap.h"
 #include "applets/common/design/DesignRegisterName.h"
 #include "sim/design/DesignImage.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "applets/TetraPlaneMono8/DesignRegisterList.h"
+#include "applets/TetraPlaneMono8/TetraPlaneMono8.h"
 #include "applets/common/design/DesignRegisterMap.h"
 #include "framework/AppletObject.h"
 #include "sim/boardsim/boardsim.h"

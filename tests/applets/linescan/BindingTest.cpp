@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "applets/TetraScanColor24/FgGxWrapperImpl.h"
-#include "applets/TetraScanMono16/FgGxWrapperImpl.h"
-#include "applets/TetraScanMono8/FgGxWrapperImpl.h"
+#include "TetraScanColor24Applet.h"
+#include "TetraScanMono16Applet.h"
+#include "TetraScanMono8Applet.h"
 #include "applets/linescan/LineScanRegisters.h"
 #include "tests/applets/common/DesignAgreement.h"
 #include "tests/applets/common/DocumentedRegisterList.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "applets/Twin2xPlaneMono12/DesignRegisterList.h"
-#include "applets/Twin2xPlaneMosaic8/DesignRegisterList.h"
+#include "applets/Twin2xPlaneMono12/Twin2xPlaneMono12.h"
+#include "applets/Twin2xPlaneMosaic8/Twin2xPlaneMosaic8.h"
 #include "applets/common/design/DesignRegisterMap.h"
 #include "sim/design/DesignImage.h"
 #include "tests/applets/common/DocumentedRegisterList.h"

@@ -1,0 +1,87 @@
+// TetraPlaneColor24: four RGB area-scan cameras, 24-bit colour output, a median filter per colour and
+// no lookup table, a camera simulator and a trigger unit with two pulse-form generators per camera;
+// its profile, binding list, tables and information records. Its tables are those of the
+// median-filter applets, with a median box per colour channel.
+#include "applets/TetraPlaneColor24/TetraPlaneColor24.h"
+
+#include <array>
+
+#include "TetraPlaneColor24DesignImage.h"
+#include "TetraPlaneColor24Icon.h"
+#include "applets/common/applet/AreaScanProfile.h"
+#include "applets/common/applet/MedianFilterTables.h"
+#include "applets/common/camera/RgbCameraTables.h"
+#include "applets/common/design/AreaScanRegisters.h"
+#include "applets/common/registry/AreaScanInfo.h"
+#include "applets/common/registry/AreaScanSymbols.h"
+
+namespace velq::TetraPlaneColor24 {
+namespace {
+
+using enum DesignRegisterRole;
+using enum RegisterKind;
+
+constexpr RegisterCameras allCameras = cameraRange(0, 3);
+
+constexpr std::array<DesignRegisterRow, 3> ownRoles{{
+    {MedianBoxRedOff, "Process#_MedianBoxR_MedianOff_Value", allCameras, CameraPath},
+    {MedianBoxGreenOff, "Process#_MedianBoxG_MedianOff_Value", allCameras, CameraPath},
+    {MedianBoxBlueOff, "Process#_MedianBoxB_MedianOff_Value", allCameras, CameraPath},
+}};
+constexpr auto roles = areaScan::withSharedRows(ownRoles);
+static_assert(std::size(roles) == 73);
+
+// Bound after the buffers; a camera's three boxes side by side, since its median setter writes
+// them together. Nothing goes before the trigger-control roles.
+constexpr std::array<DesignRegisterGroup, 1> medianGroups{{{MedianBoxRedOff, MedianBoxGreenOff, MedianBoxBlueOff}}};
+constexpr auto bindingOrder = areaScan::bindingOrderWith(std::array<DesignRegisterRole, 0>{}, medianGroups);
+
+// The trigger unit is process 4 of the design, after the four camera paths.
+constexpr DesignRegisterTable table{roles, bindingOrder, areaScan::binding::cachePresets, 4};
+static_assert(isWellFormed(table));
+
+// Every port delivers 24-bit colour.
+constexpr std::array<std::int32_t, areaScan::cameraCount> portNumbers{8, 8, 8, 8};
+
+// The median's on and off are among the shared symbols.
+constexpr std::array<std::span<const EnumEntry>, 0> ownEnumTables{};
+
+}  // namespace
+
+// The lookup-table, processing and white-balance fields stay 0: the design has none of them. Its
+// images are at most half as wide as the grayscale designs'.
+constexpr AppletProfile profile = [] {
+  AppletProfile own = areaScan::familyProfile;
+  own.appletName = "TetraPlaneColor24";
+  own.designImageName = "TetraPlaneColor24.hap";
+  own.maxImageWidth = 4096;
+  own.pixelDepth = 8;
+  own.cameraFormats = rgb::cameraFormats;
+  own.outputFormats = rgb::colourOutputFormats;
+  own.outputFormat = 2;
+  own.generatorByteFactors = rgb::generatorByteFactors;
+  own.parameterTable = areaScan::medianFilter::parameterTable;
+  return own;
+}();
+
+const DesignRegisterTable designRegisterTable = table;
+
+const AppletTables appletTables = areaScan::medianFilter::appletTablesWith<setMedian>(profile, designRegisterTable);
+
+const InfoRecords infoRecords = [] {
+  InfoRecords own = areaScan::familyInfoRecords;
+  own.profile = &profile;
+  own.description = "Framewell Applet with 8 bit image processing (per color component) and median noise filter for "
+                    "4 GigE Vision RGB area scan cameras.";
+  own.appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=rgb,interface=gige,lag=1";
+  own.buildVersion = "3.0.2.2.20170412.022208";
+  own.identifier = "c4e8e2ea-d6e0-49c0-a3af-2d5a5b329df9";
+  own.icon = {icon, iconSize};
+  own.designImage = {designImage, designImageSize};
+  own.portNumbers = portNumbers;
+  own.answer848 = 1;
+  own.enumValues = areaScan::enumValuesOf<profile, ownEnumTables>;
+  return own;
+}();
+
+}  // namespace velq::TetraPlaneColor24
