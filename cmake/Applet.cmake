@@ -19,19 +19,18 @@ function(brindle_add_applet name)
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/AppletDeclarations.h.in" "${declarationsDir}/${name}Applet.h" @ONLY)
   string(CONCAT builtApplet
     "// Generated: the applet whose library the shared exports are compiled into.\n#pragma once\n\n"
-    "#include \"${name}Applet.h\"\n#include \"${name}DesignImage.h\"\n\n"
+    "#include \"${name}Applet.h\"\n#include \"${name}DesignImage.h\"\n#include \"${name}Icon.h\"\n\n"
     "namespace velq {\nnamespace builtApplet = ${name};\n}  // namespace velq\n")
   file(CONFIGURE OUTPUT "${declarationsDir}/exports/BuiltApplet.h" CONTENT "${builtApplet}")
 
   add_library(${name}_core STATIC ${ARG_SOURCES})
   set_target_properties(${name}_core PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${name}_core PUBLIC "${declarationsDir}")
-  target_link_libraries(${name}_core PUBLIC velq_framework ${name}_design_image ${ARG_LIBRARIES}
-                        PRIVATE brindle_flags ${name}_icon)
+  target_link_libraries(${name}_core PUBLIC velq_framework ${name}_design_image ${ARG_LIBRARIES} PRIVATE brindle_flags)
   add_library(${name} SHARED "${PROJECT_SOURCE_DIR}/applets/common/applet/AppletExports.cpp"
                              $<TARGET_OBJECTS:velq_framework_exports>)
   target_include_directories(${name} PRIVATE "${declarationsDir}/exports")
-  target_link_libraries(${name} PRIVATE brindle_flags ${name}_core)
+  target_link_libraries(${name} PRIVATE brindle_flags ${name}_core ${name}_icon)
   brindle_exported_interface(${name} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Applet.map")
   if(BRINDLE_BUILD_TESTS)
     brindle_add_exports_test(${name} ${BRINDLE_APPLET_EXPORTS})

@@ -6,8 +6,6 @@
 
 #include <array>
 
-#include "TetraPlaneColor24DesignImage.h"
-#include "TetraPlaneColor24Icon.h"
 #include "applets/common/applet/AreaScanProfile.h"
 #include "applets/common/applet/MedianFilterTables.h"
 #include "applets/common/camera/RgbCameraTables.h"
@@ -36,15 +34,8 @@ static_assert(std::size(roles) == 73);
 constexpr std::array<DesignRegisterGroup, 1> medianGroups{{{MedianBoxRedOff, MedianBoxGreenOff, MedianBoxBlueOff}}};
 constexpr auto bindingOrder = areaScan::bindingOrderWith(std::array<DesignRegisterRole, 0>{}, medianGroups);
 
-// The trigger unit is process 4 of the design, after the four camera paths.
-constexpr DesignRegisterTable table{roles, bindingOrder, areaScan::binding::cachePresets, 4};
-static_assert(isWellFormed(table));
-
 // Every port delivers 24-bit colour.
 constexpr std::array<std::int32_t, areaScan::cameraCount> portNumbers{8, 8, 8, 8};
-
-// The median's on and off are among the shared symbols.
-constexpr std::array<std::span<const EnumEntry>, 0> ownEnumTables{};
 
 }  // namespace
 
@@ -64,24 +55,20 @@ constexpr AppletProfile profile = [] {
   return own;
 }();
 
-const DesignRegisterTable designRegisterTable = table;
+constexpr DesignRegisterTable designRegisterTable = areaScan::designRegisterTableOf(roles, bindingOrder);
+static_assert(isWellFormed(designRegisterTable));
 
 const AppletTables appletTables = areaScan::medianFilter::appletTablesWith<setMedian>(profile, designRegisterTable);
 
-const InfoRecords infoRecords = [] {
-  InfoRecords own = areaScan::familyInfoRecords;
-  own.profile = &profile;
-  own.description = "Framewell Applet with 8 bit image processing (per color component) and median noise filter for "
-                    "4 GigE Vision RGB area scan cameras.";
-  own.appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=rgb,interface=gige,lag=1";
-  own.buildVersion = "3.0.2.2.20170412.022208";
-  own.identifier = "c4e8e2ea-d6e0-49c0-a3af-2d5a5b329df9";
-  own.icon = {icon, iconSize};
-  own.designImage = {designImage, designImageSize};
-  own.portNumbers = portNumbers;
-  own.answer848 = 1;
-  own.enumValues = areaScan::enumValuesOf<profile, ownEnumTables>;
-  return own;
-}();
+constexpr InfoRecords infoRecords = areaScan::infoRecordsOf<profile, areaScan::medianFilter::ownEnumTables>(
+    {
+        .description = "Framewell Applet with 8 bit image processing (per color component) and median noise filter for "
+                       "4 GigE Vision RGB area scan cameras.",
+        .appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=rgb,interface=gige,lag=1",
+        .buildVersion = "3.0.2.2.20170412.022208",
+        .identifier = "c4e8e2ea-d6e0-49c0-a3af-2d5a5b329df9",
+        .answer848 = 1,
+    },
+    portNumbers);
 
 }  // namespace velq::TetraPlaneColor24

@@ -6,8 +6,6 @@
 
 #include <array>
 
-#include "TetraPlaneMono16DesignImage.h"
-#include "TetraPlaneMono16Icon.h"
 #include "applets/common/applet/AreaScanProfile.h"
 #include "applets/common/applet/MedianFilterTables.h"
 #include "applets/common/design/AreaScanRegisters.h"
@@ -35,14 +33,7 @@ static_assert(std::size(roles) == 71);
 constexpr std::array<DesignRegisterGroup, 1> medianGroups{{{MedianOff}}};
 constexpr auto bindingOrder = areaScan::bindingOrderWith(std::array<DesignRegisterRole, 0>{}, medianGroups);
 
-// The trigger unit is process 4 of the design, after the four camera paths.
-constexpr DesignRegisterTable table{roles, bindingOrder, areaScan::binding::cachePresets, 4};
-static_assert(isWellFormed(table));
-
 constexpr std::array<std::int32_t, areaScan::cameraCount> portNumbers{3, 3, 3, 3};
-
-// The median's on and off are among the shared symbols.
-constexpr std::array<std::span<const EnumEntry>, 0> ownEnumTables{};
 
 }  // namespace
 
@@ -61,23 +52,19 @@ constexpr AppletProfile profile = [] {
   return own;
 }();
 
-const DesignRegisterTable designRegisterTable = table;
+constexpr DesignRegisterTable designRegisterTable = areaScan::designRegisterTableOf(roles, bindingOrder);
+static_assert(isWellFormed(designRegisterTable));
 
 const AppletTables appletTables = areaScan::medianFilter::appletTablesWith<setMedian>(profile, designRegisterTable);
 
-const InfoRecords infoRecords = [] {
-  InfoRecords own = areaScan::familyInfoRecords;
-  own.profile = &profile;
-  own.description = "Framewell Applet with 16 bit image processing and median noise filter for four GigE Vision "
-                    "grayscale area scan cameras.";
-  own.appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1";
-  own.buildVersion = "3.0.2.2.20170412.021733";
-  own.identifier = "6cf67b92-5a18-4082-8e5c-450523eb8114";
-  own.icon = {icon, iconSize};
-  own.designImage = {designImage, designImageSize};
-  own.portNumbers = portNumbers;
-  own.enumValues = areaScan::enumValuesOf<profile, ownEnumTables>;
-  return own;
-}();
+constexpr InfoRecords infoRecords = areaScan::infoRecordsOf<profile, areaScan::medianFilter::ownEnumTables>(
+    {
+        .description = "Framewell Applet with 16 bit image processing and median noise filter for four GigE Vision "
+                       "grayscale area scan cameras.",
+        .appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1",
+        .buildVersion = "3.0.2.2.20170412.021733",
+        .identifier = "6cf67b92-5a18-4082-8e5c-450523eb8114",
+    },
+    portNumbers);
 
 }  // namespace velq::TetraPlaneMono16

@@ -6,8 +6,6 @@
 
 #include <array>
 
-#include "TetraPlaneMono8DesignImage.h"
-#include "TetraPlaneMono8Icon.h"
 #include "applets/common/applet/AreaScanDefaults.h"
 #include "applets/common/applet/AreaScanProfile.h"
 #include "applets/common/applet/MedianFilterTables.h"
@@ -21,7 +19,6 @@
 #include "applets/common/registry/AreaScanParameters.h"
 #include "applets/common/registry/AreaScanSetRoutes.h"
 #include "applets/common/registry/AreaScanSymbols.h"
-#include "applets/common/registry/IdIndex.h"
 #include "applets/common/shapes/OwnParameters.h"
 
 namespace velq::TetraPlaneMono8 {
@@ -39,9 +36,9 @@ constexpr std::array<OwnParameter, 1> lutValues{{
 }};
 constexpr std::array<Default, 1> lutTypeDefault{defaults::integer(setLutType, 3)};
 
-constexpr auto parameterTable = areaScan::parameterTableWith(
-    joined(parametersOf<noiseFilter>(), sharedParameters::lookupTableProperties, parametersOf<lutValues>(),
-           sharedParameters::lookupTableFilesAndProcessing));
+constexpr auto parameterTable =
+    areaScan::parameterTableWith(joined(parametersOf<noiseFilter>(), sharedParameters::lookupTableProperties,
+                                        parametersOf<lutValues>(), sharedParameters::lookupTableFilesAndProcessing));
 static_assert(parameterTable.size() == 93 && hasUniqueIdsAndNames(parameterTable));
 
 constexpr auto setRoutes =
@@ -50,8 +47,6 @@ constexpr auto setRoutes =
 constexpr auto getRoutes = areaScan::getRoutesWith(
     joined(getRoutesOf<noiseFilter>(), sharedRoutes::lookupTableGetRoutes, getRoutesOf<lutValues>()));
 static_assert(setRoutes.size() == 94 && getRoutes.size() == 86);
-constexpr IdIndex setIndex{setRoutes};
-constexpr IdIndex getIndex{getRoutes};
 
 constexpr auto portKeyTable =
     areaScan::portKeysWith(joined(portKeysOf<noiseFilter>(), lookupTableKeys::sourceAndProcessing));
@@ -87,10 +82,6 @@ constexpr std::array<DesignRegisterRole, 1> beforeTriggerControl{LookupTableCont
 constexpr std::array<DesignRegisterGroup, 1> medianGroups{{{MedianOff}}};
 constexpr auto bindingOrder = areaScan::bindingOrderWith(beforeTriggerControl, medianGroups);
 
-// The trigger unit is process 4 of the design, after the four camera paths.
-constexpr DesignRegisterTable table{roles, bindingOrder, areaScan::binding::cachePresets, 4};
-static_assert(isWellFormed(table));
-
 constexpr std::array<EnumEntry, 1> outputFormats{{
     {"Gray 8bit", 3, "FG_GRAY"},
 }};
@@ -119,31 +110,20 @@ constexpr AppletProfile profile = [] {
   return own;
 }();
 
-const DesignRegisterTable designRegisterTable = table;
+constexpr DesignRegisterTable designRegisterTable = areaScan::designRegisterTableOf(roles, bindingOrder);
+static_assert(isWellFormed(designRegisterTable));
 
-const AppletTables appletTables{
-    .profile = profile,
-    .registers = designRegisterTable,
-    .setRouteOf = [](std::int32_t id) { return setIndex.find(id); },
-    .getRouteOf = [](std::int32_t id) { return getIndex.find(id); },
-    .descriptionLayout = descriptionLayout,
-    .portKeys = portKeyTable,
-    .defaults = defaultSet,
-};
+const AppletTables appletTables =
+    appletTablesOf<setRoutes, getRoutes>(profile, designRegisterTable, descriptionLayout, portKeyTable, defaultSet);
 
-const InfoRecords infoRecords = [] {
-  InfoRecords own = areaScan::familyInfoRecords;
-  own.profile = &profile;
-  own.description = "Framewell Applet with 8 bit image processing, median noise filter and lookup table for four "
-                    "GigE Vision grayscale area scan cameras.";
-  own.appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1";
-  own.buildVersion = "3.0.2.2.20170412.021943";
-  own.identifier = "e9189a29-4e24-44e1-9258-7486ddc47727";
-  own.icon = {icon, iconSize};
-  own.designImage = {designImage, designImageSize};
-  own.portNumbers = portNumbers;
-  own.enumValues = areaScan::enumValuesOf<profile, ownEnumTables>;
-  return own;
-}();
+constexpr InfoRecords infoRecords = areaScan::infoRecordsOf<profile, ownEnumTables>(
+    {
+        .description = "Framewell Applet with 8 bit image processing, median noise filter and lookup table for four "
+                       "GigE Vision grayscale area scan cameras.",
+        .appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=gray,interface=gige,lag=1",
+        .buildVersion = "3.0.2.2.20170412.021943",
+        .identifier = "e9189a29-4e24-44e1-9258-7486ddc47727",
+    },
+    portNumbers);
 
 }  // namespace velq::TetraPlaneMono8

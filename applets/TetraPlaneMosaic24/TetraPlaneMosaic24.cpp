@@ -6,8 +6,6 @@
 
 #include <array>
 
-#include "TetraPlaneMosaic24DesignImage.h"
-#include "TetraPlaneMosaic24Icon.h"
 #include "applets/common/applet/AreaScanDefaults.h"
 #include "applets/common/applet/AreaScanProfile.h"
 #include "applets/common/camera/WhiteBalance.h"
@@ -19,7 +17,6 @@
 #include "applets/common/registry/AreaScanParameters.h"
 #include "applets/common/registry/AreaScanSetRoutes.h"
 #include "applets/common/registry/AreaScanSymbols.h"
-#include "applets/common/registry/IdIndex.h"
 #include "applets/common/shapes/OwnParameters.h"
 
 namespace velq::TetraPlaneMosaic24 {
@@ -28,10 +25,11 @@ namespace {
 // The white-balance gains reach 4095/1024, just below 4.
 constexpr double largestGain = 4095.0 / 1024.0;
 constexpr description::Double gain{0, largestGain, description::smallestStep};
+constexpr description::Enumeration bayerPatterns{enums::bayerPatterns};
 
 // The tree makes the gains' nodes blue, green, red.
 constexpr std::array<OwnParameter, 4> bayerFilter{{
-    whiteBalance::bayerPattern<setBayerInit>.shownAs("Bayer Init Value", description::Enumeration{enums::bayerPatterns}, 3),
+    whiteBalance::bayerPattern<setBayerInit>.shownAs("Bayer Init Value", bayerPatterns, 3),
     whiteBalance::blueGain.shownAs("Blue Gain", gain, 7),
     whiteBalance::greenGain.shownAs("Green Gain", gain, 7),
     whiteBalance::redGain.shownAs("Red Gain", gain, 7),
@@ -43,8 +41,6 @@ static_assert(parameterTable.size() == 85 && hasUniqueIdsAndNames(parameterTable
 constexpr auto setRoutes = areaScan::setRoutesWith(setRoutesOf<bayerFilter>());
 constexpr auto getRoutes = areaScan::getRoutesWith(getRoutesOf<bayerFilter>());
 static_assert(setRoutes.size() == 86 && getRoutes.size() == 78);
-constexpr IdIndex setIndex{setRoutes};
-constexpr IdIndex getIndex{getRoutes};
 
 // Both passes of loading take the Bayer pattern and the white balance.
 constexpr auto portKeyTable = areaScan::portKeysWith(portKeysOf<bayerFilter>());
@@ -55,8 +51,8 @@ static_assert(defaultSet.size() == 47);
 
 // The Bayer filter stands between the trigger and the output format.
 constexpr auto bayerFilterNodes = nodesOf<bayerFilter>();
-constexpr auto descriptionLayout = areaScan::description::categoriesWith(
-    std::array<description::Category, 1>{{{"Bayer Filter", bayerFilterNodes}}});
+constexpr auto descriptionLayout =
+    areaScan::description::categoriesWith(std::array<description::Category, 1>{{{"Bayer Filter", bayerFilterNodes}}});
 static_assert(description::isWellFormed(descriptionLayout));
 
 using enum DesignRegisterRole;
@@ -83,10 +79,6 @@ constexpr std::array<DesignRegisterGroup, 4> whiteBalanceGroups{{
     {WhiteBalanceRedCoefficient},
 }};
 constexpr auto bindingOrder = areaScan::bindingOrderWith(std::array<DesignRegisterRole, 0>{}, whiteBalanceGroups);
-
-// The trigger unit is process 4 of the design, after the four camera paths.
-constexpr DesignRegisterTable table{roles, bindingOrder, areaScan::binding::cachePresets, 4};
-static_assert(isWellFormed(table));
 
 // The camera delivers the Bayer pattern; the design outputs the demosaiced RGB image.
 constexpr std::array<EnumEntry, 1> outputFormats{{
@@ -116,31 +108,20 @@ constexpr AppletProfile profile = [] {
   return own;
 }();
 
-const DesignRegisterTable designRegisterTable = table;
+constexpr DesignRegisterTable designRegisterTable = areaScan::designRegisterTableOf(roles, bindingOrder);
+static_assert(isWellFormed(designRegisterTable));
 
-const AppletTables appletTables{
-    .profile = profile,
-    .registers = designRegisterTable,
-    .setRouteOf = [](std::int32_t id) { return setIndex.find(id); },
-    .getRouteOf = [](std::int32_t id) { return getIndex.find(id); },
-    .descriptionLayout = descriptionLayout,
-    .portKeys = portKeyTable,
-    .defaults = defaultSet,
-};
+const AppletTables appletTables =
+    appletTablesOf<setRoutes, getRoutes>(profile, designRegisterTable, descriptionLayout, portKeyTable, defaultSet);
 
-const InfoRecords infoRecords = [] {
-  InfoRecords own = areaScan::familyInfoRecords;
-  own.profile = &profile;
-  own.description = "Framewell Applet with 8 bit image processing (per color component) and white balancing for "
-                    "four GigE Vision Bayer area scan cameras.";
-  own.appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=bayer,interface=gige,lag=1";
-  own.buildVersion = "3.0.2.2.20170412.021518";
-  own.identifier = "50dda054-2391-4430-a837-dec9b5301acc";
-  own.icon = {icon, iconSize};
-  own.designImage = {designImage, designImageSize};
-  own.portNumbers = portNumbers;
-  own.enumValues = areaScan::enumValuesOf<profile, ownEnumTables>;
-  return own;
-}();
+constexpr InfoRecords infoRecords = areaScan::infoRecordsOf<profile, ownEnumTables>(
+    {
+        .description = "Framewell Applet with 8 bit image processing (per color component) and white balancing for "
+                       "four GigE Vision Bayer area scan cameras.",
+        .appletClass = "class=standard,family=legacy,type=quad,sensortype=area,color=bayer,interface=gige,lag=1",
+        .buildVersion = "3.0.2.2.20170412.021518",
+        .identifier = "50dda054-2391-4430-a837-dec9b5301acc",
+    },
+    portNumbers);
 
 }  // namespace velq::TetraPlaneMosaic24

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "TetraScanMono8Applet.h"
-#include "TetraScanMono8DesignImage.h"
-#include "TetraScanMono8Icon.h"
 #include "applets/common/camera/AreaScanTables.h"
 #include "applets/linescan/LineScanInfo.h"
 #include "applets/linescan/LineScanProfile.h"
@@ -32,14 +30,12 @@ constexpr AppletProfile profile = lineScan::profileOf({
 const AppletTables appletTables = lineScan::appletTablesFor(profile);
 
 // Its information records: every port delivers 8-bit gray.
-const InfoRecords infoRecords = lineScan::infoRecordsOf<profile, 2>(
-    {
-        .description = "Framewell Applet with 8 bit image processing for 4 GigE Vision grayscale line scan cameras.",
-        .appletClass = "class=standard,family=legacy,type=quad,sensortype=line,color=gray,interface=gige,lag=1",
-        .buildVersion = "3.0.2.2.20170412.022513",
-        .identifier = "8f06a88a-c63d-4688-a6da-a34a55043812",
-        .answer848 = 0,
-    },
-    {icon, iconSize}, {designImage, designImageSize});
+constexpr InfoRecords infoRecords = lineScan::infoRecordsOf<profile, 2>({
+    .description = "Framewell Applet with 8 bit image processing for 4 GigE Vision grayscale line scan cameras.",
+    .appletClass = "class=standard,family=legacy,type=quad,sensortype=line,color=gray,interface=gige,lag=1",
+    .buildVersion = "3.0.2.2.20170412.022513",
+    .identifier = "8f06a88a-c63d-4688-a6da-a34a55043812",
+    .answer848 = 0,
+});
 
 }  // namespace velq::TetraScanMono8

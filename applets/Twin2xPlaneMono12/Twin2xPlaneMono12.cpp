@@ -7,14 +7,11 @@
 
 #include <array>
 
-#include "Twin2xPlaneMono12DesignImage.h"
-#include "Twin2xPlaneMono12Icon.h"
 #include "applets/common/applet/LinkAggregationDefaults.h"
 #include "applets/common/applet/LinkAggregationProfile.h"
 #include "applets/common/camera/ImageProcessing.h"
 #include "applets/common/configuration/LinkAggregationPortKeys.h"
 #include "applets/common/design/LinkAggregationRegisters.h"
-#include "applets/common/registry/IdIndex.h"
 #include "applets/common/registry/LinkAggregationDescription.h"
 #include "applets/common/registry/LinkAggregationInfo.h"
 #include "applets/common/registry/LinkAggregationParameters.h"
@@ -42,7 +39,8 @@ constexpr std::array<OwnParameter, 1> grayLut{{
     own::tableEntries<&Block::lut, setLutValue>(sharedParameters::grayLutValue[0]),
 }};
 
-constexpr auto parameterTable = linkAggregation::parameterTableWith(parametersOf<grayLut>(), std::array<ParameterRow, 0>{});
+constexpr auto parameterTable =
+    linkAggregation::parameterTableWith(parametersOf<grayLut>(), std::array<ParameterRow, 0>{});
 static_assert(parameterTable.size() == 93 && hasUniqueIdsAndNames(parameterTable));
 
 // With the runtime's seven parameters and the description query, the get switch knows the same
@@ -50,11 +48,10 @@ static_assert(parameterTable.size() == 93 && hasUniqueIdsAndNames(parameterTable
 constexpr auto setRoutes = linkAggregation::setRoutesWith(setRoutesOf<outputStage>(), setRoutesOf<grayLut>());
 constexpr auto getRoutes = linkAggregation::getRoutesWith(getRoutesOf<grayLut>());
 static_assert(setRoutes.size() == 94 && getRoutes.size() == 86);
-constexpr IdIndex setIndex{setRoutes};
-constexpr IdIndex getIndex{getRoutes};
 
 // The output stage's keys follow the output format.
-constexpr auto portKeyTable = linkAggregation::portKeysWith(portKeysOf<outputStage>(), std::array<portKeys::PortKey, 0>{});
+constexpr auto portKeyTable =
+    linkAggregation::portKeysWith(portKeysOf<outputStage>(), std::array<portKeys::PortKey, 0>{});
 static_assert(portKeyTable.size() == 53 && portKeys::namesAreUnique(portKeyTable));
 
 // The processor's table follows from the block's processing values, which the default set leaves
@@ -67,10 +64,11 @@ static_assert(defaultSet.size() == 49);
 constexpr auto lookupTable =
     linkAggregation::description::lookupTableWith(linkAggregation::description::grayLutValueRows(4096, 4095));
 constexpr auto processing = linkAggregation::description::processingRows(4096);
-constexpr auto descriptionLayout = linkAggregation::description::categoriesWith<16>(std::array<description::Category, 2>{{
-    {"Lookup Table", lookupTable},
-    {"Processing", processing},
-}});
+constexpr auto descriptionLayout =
+    linkAggregation::description::categoriesWith<16>(std::array<description::Category, 2>{{
+        {"Lookup Table", lookupTable},
+        {"Processing", processing},
+    }});
 static_assert(description::isWellFormed(descriptionLayout));
 
 using enum DesignRegisterRole;
@@ -103,9 +101,6 @@ constexpr std::array<DesignRegisterGroup, 7> imageGroups{{
     {OutputBitAlignment},
 }};
 constexpr auto bindingOrder = linkAggregation::bindingOrderWith(leadingRoles, imageGroups);
-
-constexpr DesignRegisterTable table{roles, bindingOrder, {}, linkAggregation::triggerProcess};
-static_assert(isWellFormed(table));
 
 constexpr std::array<FrameBuffer, 2> frameBuffers{{
     singleFrameBuffer[0],
@@ -143,31 +138,20 @@ constexpr AppletProfile profile = [] {
   return own;
 }();
 
-const DesignRegisterTable designRegisterTable = table;
+constexpr DesignRegisterTable designRegisterTable = linkAggregation::designRegisterTableOf(roles, bindingOrder);
+static_assert(isWellFormed(designRegisterTable));
 
-const AppletTables appletTables{
-    .profile = profile,
-    .registers = designRegisterTable,
-    .setRouteOf = [](std::int32_t id) { return setIndex.find(id); },
-    .getRouteOf = [](std::int32_t id) { return getIndex.find(id); },
-    .descriptionLayout = descriptionLayout,
-    .portKeys = portKeyTable,
-    .defaults = defaultSet,
-};
+const AppletTables appletTables =
+    appletTablesOf<setRoutes, getRoutes>(profile, designRegisterTable, descriptionLayout, portKeyTable, defaultSet);
 
-const InfoRecords infoRecords = [] {
-  InfoRecords own = linkAggregation::familyInfoRecords;
-  own.profile = &profile;
-  own.description = "Framewell Extended LAG for compatible link aggregation cameras with 12Bit image processing and "
-                    "lookup table for two Gigabit Ethernet grayscale area scan cameras.";
-  own.appletClass = "class=standard,family=framewell,type=dual,sensortype=area,color=gray,interface=gige,lag=2";
-  own.buildVersion = "2.4.2.2.20161220.051053";
-  own.identifier = "ca1f4110-3448-427e-b6bf-ce55ee1597f1";
-  own.icon = {icon, iconSize};
-  own.designImage = {designImage, designImageSize};
-  own.portNumbers = portNumbers;
-  own.enumValues = linkAggregation::enumValuesOf<profile, ownEnumTables>;
-  return own;
-}();
+constexpr InfoRecords infoRecords = linkAggregation::infoRecordsOf<profile, ownEnumTables>(
+    {
+        .description = "Framewell Extended LAG for compatible link aggregation cameras with 12Bit image processing and "
+                       "lookup table for two Gigabit Ethernet grayscale area scan cameras.",
+        .appletClass = "class=standard,family=framewell,type=dual,sensortype=area,color=gray,interface=gige,lag=2",
+        .buildVersion = "2.4.2.2.20161220.051053",
+        .identifier = "ca1f4110-3448-427e-b6bf-ce55ee1597f1",
+    },
+    portNumbers);
 
 }  // namespace velq::Twin2xPlaneMono12

@@ -7,14 +7,11 @@
 
 #include <array>
 
-#include "Twin2xPlaneMosaic8DesignImage.h"
-#include "Twin2xPlaneMosaic8Icon.h"
 #include "applets/common/applet/LinkAggregationDefaults.h"
 #include "applets/common/applet/LinkAggregationProfile.h"
 #include "applets/common/camera/WhiteBalance.h"
 #include "applets/common/configuration/LinkAggregationPortKeys.h"
 #include "applets/common/design/LinkAggregationRegisters.h"
-#include "applets/common/registry/IdIndex.h"
 #include "applets/common/registry/LinkAggregationDescription.h"
 #include "applets/common/registry/LinkAggregationInfo.h"
 #include "applets/common/registry/LinkAggregationParameters.h"
@@ -45,47 +42,52 @@ constexpr std::array<OwnParameter, 3> colourLuts{{
 // The white-balance gains reach 4.
 constexpr description::Double gain{0, 4, 0x1p-10};
 
+constexpr description::Enumeration bayerPatterns{enums::bayerPatterns};
+
 constexpr std::array<OwnParameter, 4> bayerFilter{{
-    whiteBalance::bayerPattern<setBayerInit>.shownAs("Bayer Init Value", description::Enumeration{enums::bayerPatterns}, 3),
+    whiteBalance::bayerPattern<setBayerInit>.shownAs("Bayer Init Value", bayerPatterns, 3),
     whiteBalance::greenGain.shownAs("Green Gain", gain, 7),
     whiteBalance::redGain.shownAs("Red Gain", gain, 7),
     whiteBalance::blueGain.shownAs("Blue Gain", gain, 7),
 }};
 
-constexpr auto parameterTable = linkAggregation::parameterTableWith(parametersOf<colourLuts>(), parametersOf<bayerFilter>());
+constexpr auto parameterTable =
+    linkAggregation::parameterTableWith(parametersOf<colourLuts>(), parametersOf<bayerFilter>());
 static_assert(parameterTable.size() == 99 && hasUniqueIdsAndNames(parameterTable));
 
 // With the runtime's seven parameters and the description query, the get switch knows the same
 // hundred ids as the set switch.
-constexpr auto setRoutes = linkAggregation::setRoutesWith(sharedRoutes::imageFormatSetRoutes,
-                                                          joined(setRoutesOf<bayerFilter>(), setRoutesOf<colourLuts>()));
-constexpr auto getRoutes = linkAggregation::getRoutesWith(joined(getRoutesOf<bayerFilter>(), getRoutesOf<colourLuts>()));
+constexpr auto setRoutes = linkAggregation::setRoutesWith(
+    sharedRoutes::imageFormatSetRoutes, joined(setRoutesOf<bayerFilter>(), setRoutesOf<colourLuts>()));
+constexpr auto getRoutes =
+    linkAggregation::getRoutesWith(joined(getRoutesOf<bayerFilter>(), getRoutesOf<colourLuts>()));
 static_assert(setRoutes.size() == 100 && getRoutes.size() == 92);
-constexpr IdIndex setIndex{setRoutes};
-constexpr IdIndex getIndex{getRoutes};
 
 // Both passes of loading take the Bayer pattern and the white balance.
-constexpr auto portKeyTable = linkAggregation::portKeysWith(linkAggregation::imageFormatKeys, portKeysOf<bayerFilter>());
+constexpr auto portKeyTable =
+    linkAggregation::portKeysWith(linkAggregation::imageFormatKeys, portKeysOf<bayerFilter>());
 static_assert(portKeyTable.size() == 57 && portKeys::namesAreUnique(portKeyTable));
 
 // The processor's tables follow from the block's processing values, which the default set leaves
 // as they are.
-constexpr auto defaultSet = linkAggregation::defaultsWith(linkAggregation::imageFormatDefaults, defaultsOf<bayerFilter>());
+constexpr auto defaultSet =
+    linkAggregation::defaultsWith(linkAggregation::imageFormatDefaults, defaultsOf<bayerFilter>());
 static_assert(defaultSet.size() == 53);
 
 // The white balance, Bayer filter, colour tables and processing stand between the frame buffer's
 // state and the output format.
-constexpr auto whiteBalanceNodes =
-    nodesOf<bayerFilter>(std::array<std::int32_t, 3>{FG_SCALINGFACTOR_GREEN, FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE});
+constexpr auto whiteBalanceNodes = nodesOf<bayerFilter>(
+    std::array<std::int32_t, 3>{FG_SCALINGFACTOR_GREEN, FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE});
 constexpr auto bayerFilterNodes = nodesOf<bayerFilter>(std::array<std::int32_t, 1>{FG_BAYERINIT});
 constexpr auto lookupTable = linkAggregation::description::lookupTableWith(nodesOf<colourLuts>());
 constexpr auto processing = linkAggregation::description::processingRows(256);
-constexpr auto descriptionLayout = linkAggregation::description::categoriesWith<8>(std::array<description::Category, 4>{{
-    {"White Balance", whiteBalanceNodes},
-    {"Bayer Filter", bayerFilterNodes},
-    {"Lookup Table", lookupTable},
-    {"Processing", processing},
-}});
+constexpr auto descriptionLayout =
+    linkAggregation::description::categoriesWith<8>(std::array<description::Category, 4>{{
+        {"White Balance", whiteBalanceNodes},
+        {"Bayer Filter", bayerFilterNodes},
+        {"Lookup Table", lookupTable},
+        {"Processing", processing},
+    }});
 static_assert(description::isWellFormed(descriptionLayout));
 
 using enum DesignRegisterRole;
@@ -122,9 +124,6 @@ constexpr std::array<DesignRegisterGroup, 8> imageGroups{{
 }};
 constexpr auto bindingOrder = linkAggregation::bindingOrderWith(leadingRoles, imageGroups);
 
-constexpr DesignRegisterTable table{roles, bindingOrder, {}, linkAggregation::triggerProcess};
-static_assert(isWellFormed(table));
-
 constexpr std::array<EnumEntry, 1> outputFormats{{
     {"Color 24bit", 2, "FG_COL24"},
 }};
@@ -157,32 +156,22 @@ constexpr AppletProfile profile = [] {
   return own;
 }();
 
-const DesignRegisterTable designRegisterTable = table;
+constexpr DesignRegisterTable designRegisterTable = linkAggregation::designRegisterTableOf(roles, bindingOrder);
+static_assert(isWellFormed(designRegisterTable));
 
-const AppletTables appletTables{
-    .profile = profile,
-    .registers = designRegisterTable,
-    .setRouteOf = [](std::int32_t id) { return setIndex.find(id); },
-    .getRouteOf = [](std::int32_t id) { return getIndex.find(id); },
-    .descriptionLayout = descriptionLayout,
-    .portKeys = portKeyTable,
-    .defaults = defaultSet,
-};
+const AppletTables appletTables =
+    appletTablesOf<setRoutes, getRoutes>(profile, designRegisterTable, descriptionLayout, portKeyTable, defaultSet);
 
-const InfoRecords infoRecords = [] {
-  InfoRecords own = linkAggregation::familyInfoRecords;
-  own.profile = &profile;
-  own.description = "Framewell Extended LAG for compatible link aggregation cameras with high quality extended Bayer "
-                    "(QX2) demosaicing, 8Bit image processing, white balancing and lookup table for two Gigabit "
-                    "Ethernet grayscale area scan cameras with Bayer CFA.";
-  own.appletClass = "class=standard,family=framewell,type=dual,sensortype=area,color=bayer,interface=gige,lag=2";
-  own.buildVersion = "2.4.2.2.20161220.050922";
-  own.identifier = "6ac03c62-3e01-4b18-84eb-a935db588e4b";
-  own.icon = {icon, iconSize};
-  own.designImage = {designImage, designImageSize};
-  own.portNumbers = portNumbers;
-  own.enumValues = linkAggregation::enumValuesOf<profile, ownEnumTables>;
-  return own;
-}();
+constexpr InfoRecords infoRecords = linkAggregation::infoRecordsOf<profile, ownEnumTables>(
+    {
+        .description =
+            "Framewell Extended LAG for compatible link aggregation cameras with high quality extended Bayer "
+            "(QX2) demosaicing, 8Bit image processing, white balancing and lookup table for two Gigabit "
+            "Ethernet grayscale area scan cameras with Bayer CFA.",
+        .appletClass = "class=standard,family=framewell,type=dual,sensortype=area,color=bayer,interface=gige,lag=2",
+        .buildVersion = "2.4.2.2.20161220.050922",
+        .identifier = "6ac03c62-3e01-4b18-84eb-a935db588e4b",
+    },
+    portNumbers);
 
 }  // namespace velq::Twin2xPlaneMosaic8

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "applets/common/design/DesignRegisterTable.h"
+#include "applets/common/registry/IdIndex.h"
 #include "applets/common/shapes/DefaultSet.h"
 #include "applets/common/shapes/DescriptionRows.h"
 #include "applets/common/shapes/GetRoutes.h"
@@ -26,5 +27,33 @@ struct AppletTables {
   std::span<const portKeys::PortKey> portKeys;
   std::span<const Default> defaults;
 };
+
+namespace detail {
+
+template <const auto& routes>
+inline constexpr IdIndex routeIndex{routes};
+
+template <const auto& routes>
+auto routeOf(std::int32_t id) {
+  return routeIndex<routes>.find(id);
+}
+
+}  // namespace detail
+
+// The tables of an applet whose switches know the rows of `setRoutes` and `getRoutes`.
+template <const auto& setRoutes, const auto& getRoutes>
+constexpr AppletTables appletTablesOf(const AppletProfile& profile, const DesignRegisterTable& registers,
+                                      std::span<const description::Category> descriptionLayout,
+                                      std::span<const portKeys::PortKey> portKeys, std::span<const Default> defaults) {
+  return AppletTables{
+      .profile = profile,
+      .registers = registers,
+      .setRouteOf = &detail::routeOf<setRoutes>,
+      .getRouteOf = &detail::routeOf<getRoutes>,
+      .descriptionLayout = descriptionLayout,
+      .portKeys = portKeys,
+      .defaults = defaults,
+  };
+}
 
 }  // namespace velq

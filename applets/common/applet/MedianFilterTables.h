@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "applets/common/applet/AppletTables.h"
 #include "applets/common/applet/AreaScanDefaults.h"
@@ -16,7 +17,6 @@
 #include "applets/common/registry/AreaScanGetRoutes.h"
 #include "applets/common/registry/AreaScanParameters.h"
 #include "applets/common/registry/AreaScanSetRoutes.h"
-#include "applets/common/registry/IdIndex.h"
 #include "applets/common/shapes/OwnParameters.h"
 
 namespace velq::areaScan::medianFilter {
@@ -37,7 +37,6 @@ static_assert(parameterTable.size() == 82 && hasUniqueIdsAndNames(parameterTable
 
 inline constexpr auto getRoutes = getRoutesWith(getRoutesOf<noiseFilter<setMedian>>());
 static_assert(getRoutes.size() == 75);
-inline constexpr IdIndex getIndex{getRoutes};
 
 inline constexpr auto noiseFilterNodes = nodesOf<noiseFilter<setMedian>>();
 inline constexpr auto descriptionLayout =
@@ -46,8 +45,6 @@ static_assert(description::isWellFormed(descriptionLayout));
 
 template <MedianSetter setMedian>
 inline constexpr auto setRoutes = setRoutesWith(setRoutesOf<noiseFilter<setMedian>>());
-template <MedianSetter setMedian>
-inline constexpr IdIndex setIndex{setRoutes<setMedian>};
 
 template <MedianSetter setMedian>
 inline constexpr auto portKeyTable = portKeysWith(portKeysOf<noiseFilter<setMedian>>());
@@ -55,21 +52,17 @@ inline constexpr auto portKeyTable = portKeysWith(portKeysOf<noiseFilter<setMedi
 template <MedianSetter setMedian>
 inline constexpr auto defaultSet = defaultsWith(defaultsOf<noiseFilter<setMedian>>());
 
+// The median's on and off are among the area-scan applets' shared symbols; these applets add none.
+inline constexpr std::array<std::span<const EnumEntry>, 0> ownEnumTables{};
+
 // The tables of an applet with this profile, binding list and median setter.
 template <MedianSetter setMedian>
 constexpr AppletTables appletTablesWith(const AppletProfile& profile, const DesignRegisterTable& registers) {
   static_assert(setRoutes<setMedian>.size() == 83);
   static_assert(portKeyTable<setMedian>.size() == 44 && portKeys::namesAreUnique(portKeyTable<setMedian>));
   static_assert(defaultSet<setMedian>.size() == 44);
-  return AppletTables{
-      .profile = profile,
-      .registers = registers,
-      .setRouteOf = [](std::int32_t id) { return setIndex<setMedian>.find(id); },
-      .getRouteOf = [](std::int32_t id) { return getIndex.find(id); },
-      .descriptionLayout = descriptionLayout,
-      .portKeys = portKeyTable<setMedian>,
-      .defaults = defaultSet<setMedian>,
-  };
+  return appletTablesOf<setRoutes<setMedian>, getRoutes>(profile, registers, descriptionLayout, portKeyTable<setMedian>,
+                                                         defaultSet<setMedian>);
 }
 
 }  // namespace velq::areaScan::medianFilter

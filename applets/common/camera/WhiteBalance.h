@@ -22,18 +22,14 @@ using Block = CameraParameterBlock;
 
 template <own::IntegerSetter setBayerInit>
 inline constexpr OwnParameter bayerPattern = own::integer<&Block::bayerInit, setBayerInit>(
-    {.id = FG_BAYERINIT, .name = "FG_BAYERINIT", .description = "Select the Bayer pattern starting at the top left corner."},
-    2);
+    {FG_BAYERINIT, "FG_BAYERINIT", "Select the Bayer pattern starting at the top left corner."}, 2);
 
 inline constexpr OwnParameter blueGain = own::real<&Block::scalingFactorBlue, setScalingFactorBlue>(
-    {.id = FG_SCALINGFACTOR_BLUE, .name = "FG_SCALINGFACTOR_BLUE", .description = "Blue gain of the Bayer white balancing."},
-    1.0);
+    {FG_SCALINGFACTOR_BLUE, "FG_SCALINGFACTOR_BLUE", "Blue gain of the Bayer white balancing."}, 1.0);
 inline constexpr OwnParameter greenGain = own::real<&Block::scalingFactorGreen, setScalingFactorGreen>(
-    {.id = FG_SCALINGFACTOR_GREEN, .name = "FG_SCALINGFACTOR_GREEN", .description = "Green gain of the Bayer white balancing."},
-    1.0);
+    {FG_SCALINGFACTOR_GREEN, "FG_SCALINGFACTOR_GREEN", "Green gain of the Bayer white balancing."}, 1.0);
 inline constexpr OwnParameter redGain = own::real<&Block::scalingFactorRed, setScalingFactorRed>(
-    {.id = FG_SCALINGFACTOR_RED, .name = "FG_SCALINGFACTOR_RED", .description = "Red gain of the Bayer white balancing."},
-    1.0);
+    {FG_SCALINGFACTOR_RED, "FG_SCALINGFACTOR_RED", "Red gain of the Bayer white balancing."}, 1.0);
 
 }  // namespace whiteBalance
 

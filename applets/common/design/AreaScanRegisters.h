@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applets/common/design/DesignRegisterTable.h"
 #include "applets/common/design/TriggerUnitRegisters.h"
@@ -104,6 +105,13 @@ constexpr auto bindingOrderWith(const std::array<DesignRegisterRole, leadingCoun
   for (const DesignRegisterGroup& group : own) order[next++] = group;
   for (const DesignRegisterGroup& group : binding::triggerUnitGroups) order[next++] = group;
   return order;
+}
+
+// A four-camera design's table over an applet's roles and binding order: the camera simulator's
+// registers preset, the trigger unit in process 4, after the four camera paths.
+constexpr DesignRegisterTable designRegisterTableOf(std::span<const DesignRegisterRow> roles,
+                                                    std::span<const DesignRegisterGroup> bindingOrder) {
+  return DesignRegisterTable{roles, bindingOrder, binding::cachePresets, 4};
 }
 
 }  // namespace velq::areaScan

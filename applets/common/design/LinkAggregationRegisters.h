@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applets/common/design/DesignRegisterTable.h"
 #include "applets/common/design/TriggerUnitRegisters.h"
@@ -65,6 +66,13 @@ constexpr auto bindingOrderWith(const std::array<DesignRegisterRole, leadingCoun
   cameraBlock[0].append(leading);
   cameraBlock[0].append(TriggerUnit::controlRoles());
   return joined(cameraBlock, portSelection, own, TriggerUnit::groups());
+}
+
+// A link-aggregation design's table over an applet's roles and binding order; it has no board
+// registers to preset.
+constexpr DesignRegisterTable designRegisterTableOf(std::span<const DesignRegisterRow> roles,
+                                                    std::span<const DesignRegisterGroup> bindingOrder) {
+  return DesignRegisterTable{roles, bindingOrder, {}, triggerProcess};
 }
 
 }  // namespace velq::linkAggregation

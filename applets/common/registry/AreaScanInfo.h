@@ -1,9 +1,12 @@
 // The information records the four-camera area-scan applets answer alike: their product line and
-// version, the icon at index 0 only and the answers of requests 848, 1045 and 2816 (848 answers 0
-// unless the applet sets its own). Each applet's records start from these and set their own texts,
-// identifier, images, port numbers and symbols.
+// version, the icon at index 0 only and the answers of requests 1045 and 2816. Each applet's records
+// are these with its own texts, port numbers and symbols.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "applets/common/registry/AreaScanSymbols.h"
 #include "applets/common/registry/InfoRecords.h"
 
 namespace velq::areaScan {
@@ -25,5 +28,10 @@ inline constexpr InfoRecords familyInfoRecords{
     .answer2816 = 1,
     .enumValues = nullptr,
 };
+
+template <const AppletProfile& profile, const auto& ownEnumTables>
+constexpr InfoRecords infoRecordsOf(const AppletTexts& texts, std::span<const std::int32_t> portNumbers) {
+  return recordsOf(familyInfoRecords, profile, texts, portNumbers, &enumValuesOf<profile, ownEnumTables>);
+}
 
 }  // namespace velq::areaScan

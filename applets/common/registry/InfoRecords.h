@@ -33,7 +33,7 @@ struct InfoRecords {
   const char* buildVersion;
   const char* identifier;
   std::span<const std::uint8_t> icon;  // a 32 by 32 RGBA PNG image
-  bool iconAtEveryIndex = false;  // else only index 0, subindex 0 has the icon
+  bool iconAtEveryIndex = false;       // else only index 0, subindex 0 has the icon
   std::span<const std::uint8_t> designImage;
   std::span<const std::int32_t> portNumbers;  // request 4704, one per camera port
   // The answers of requests 848, 1045 and 2816, in which the applets differ.
@@ -43,6 +43,37 @@ struct InfoRecords {
   // The applet's process-wide map, built on its first use, once and thread-safely.
   const EnumValueMap& (*enumValues)();
 };
+
+// What an applet states of its own in its records, over those its family answers alike.
+struct AppletTexts {
+  const char* description;
+  const char* appletClass;
+  const char* buildVersion;
+  const char* identifier;
+  std::int32_t answer848 = 0;
+};
+
+// The family's records with an applet's profile, texts, port numbers and symbols.
+constexpr InfoRecords recordsOf(InfoRecords family, const AppletProfile& profile, const AppletTexts& texts,
+                                std::span<const std::int32_t> portNumbers, const EnumValueMap& (*enumValues)()) {
+  family.profile = &profile;
+  family.description = texts.description;
+  family.appletClass = texts.appletClass;
+  family.buildVersion = texts.buildVersion;
+  family.identifier = texts.identifier;
+  family.portNumbers = portNumbers;
+  family.answer848 = texts.answer848;
+  family.enumValues = enumValues;
+  return family;
+}
+
+// The records with the icon and the design image that the applet's library embeds.
+constexpr InfoRecords withImages(InfoRecords records, std::span<const std::uint8_t> icon,
+                                 std::span<const std::uint8_t> designImage) {
+  records.icon = icon;
+  records.designImage = designImage;
+  return records;
+}
 
 // Info's request codes and outputs: `value` and `text` are written only where the request has that
 // output and they are not null. Request codes the records do not know answer AppletError::NotSupported.

@@ -104,13 +104,17 @@ constexpr auto parametersOf() {
 template <const auto& list>
 constexpr auto setRoutesOf() {
   return detail::partsOf<list, [](const OwnParameter& row) { return row.set != nullptr; },
-                         [](const OwnParameter& row) { return SetterRow{row.parameter.id, row.set}; }>();
+                         [](const OwnParameter& row) {
+                           return SetterRow{row.parameter.id, row.set};
+                         }>();
 }
 
 template <const auto& list>
 constexpr auto getRoutesOf() {
   return detail::partsOf<list, [](const OwnParameter& row) { return row.get != nullptr || row.typedGet != nullptr; },
-                         [](const OwnParameter& row) { return GetterRow{row.parameter.id, row.get, row.typedGet}; }>();
+                         [](const OwnParameter& row) {
+                           return GetterRow{row.parameter.id, row.get, row.typedGet};
+                         }>();
 }
 
 template <const auto& list>
