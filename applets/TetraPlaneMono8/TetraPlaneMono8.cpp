@@ -32,7 +32,7 @@ constexpr const auto& noiseFilter = areaScan::medianFilter::noiseFilter<setMedia
 constexpr std::array<OwnParameter, 1> lutValues{{
     {.parameter = sharedParameters::grayLutValue[0],
      .set = &sharedRoutes::lutValueByType,
-     .typedGet = &sharedRoutes::lutValueOrRange},
+     .get = GetterRow{FG_LUT_VALUE, nullptr, &sharedRoutes::lutValueOrRange}},
 }};
 constexpr std::array<Default, 1> lutTypeDefault{defaults::integer(setLutType, 3)};
 

@@ -21,10 +21,12 @@
 namespace velq {
 
 struct OwnParameter {
-  ParameterRow parameter;  // a null description: the family's parameter table registers it
-  SetRoute set = nullptr;  // null: the family's set switch routes it
-  Getter get = nullptr;
-  TypedGetter typedGet = nullptr;  // both null: the family's get switch reads it
+  ParameterRow parameter;
+  bool familyRegisters = false;  // the family's parameter table registers it
+  // None: the family's switch routes it. Optional rather than null, so that the tables can be
+  // joined at compile time whatever the compiler assumes of a function's address.
+  std::optional<SetRoute> set = std::nullopt;
+  std::optional<GetterRow> get = std::nullopt;
   std::optional<portKeys::PortKey> key = std::nullopt;
   std::optional<Default> initial = std::nullopt;
   std::optional<description::Row> node = std::nullopt;
@@ -49,7 +51,7 @@ template <std::uint32_t CameraParameterBlock::*field, IntegerSetter setter>
 constexpr OwnParameter integer(ParameterRow parameter, std::uint32_t initial) {
   return {.parameter = parameter,
           .set = &fromInt32<setter>,
-          .get = getters::cached<field>,
+          .get = GetterRow{parameter.id, getters::cached<field>},
           .key = portKeys::integer(parameter.name, field, setter),
           .initial = defaults::integer(setter, initial)};
 }
@@ -58,7 +60,7 @@ template <double CameraParameterBlock::*field, DoubleSetter setter>
 constexpr OwnParameter real(ParameterRow parameter, double initial) {
   return {.parameter = parameter,
           .set = &fromDouble<setter>,
-          .get = getters::cached<field>,
+          .get = GetterRow{parameter.id, getters::cached<field>},
           .key = portKeys::real(parameter.name, field, setter),
           .initial = defaults::real(setter, initial)};
 }
@@ -67,6 +69,7 @@ constexpr OwnParameter real(ParameterRow parameter, double initial) {
 template <std::uint32_t CameraParameterBlock::*field, IntegerSetter setter>
 constexpr OwnParameter familyInteger(std::int32_t id, const char* name, Default initial) {
   return {.parameter = {id, name, nullptr},
+          .familyRegisters = true,
           .set = &fromInt32<setter>,
           .key = portKeys::integer(name, field, setter),
           .initial = initial};
@@ -75,7 +78,9 @@ constexpr OwnParameter familyInteger(std::int32_t id, const char* name, Default 
 // A table the camera block holds, set and read one entry at a time; no configuration key holds it.
 template <auto table, EntrySetter setter>
 constexpr OwnParameter tableEntries(ParameterRow parameter) {
-  return {.parameter = parameter, .set = &fromIndexedValue<setter>, .get = getters::tableEntry<table>};
+  return {.parameter = parameter,
+          .set = &fromIndexedValue<setter>,
+          .get = GetterRow{parameter.id, getters::tableEntry<table>}};
 }
 
 }  // namespace own
@@ -97,24 +102,22 @@ constexpr auto partsOf() {
 
 template <const auto& list>
 constexpr auto parametersOf() {
-  return detail::partsOf<list, [](const OwnParameter& row) { return row.parameter.description != nullptr; },
+  return detail::partsOf<list, [](const OwnParameter& row) { return !row.familyRegisters; },
                          [](const OwnParameter& row) { return row.parameter; }>();
 }
 
 template <const auto& list>
 constexpr auto setRoutesOf() {
-  return detail::partsOf<list, [](const OwnParameter& row) { return row.set != nullptr; },
+  return detail::partsOf<list, [](const OwnParameter& row) { return row.set.has_value(); },
                          [](const OwnParameter& row) {
-                           return SetterRow{row.parameter.id, row.set};
+                           return SetterRow{row.parameter.id, *row.set};
                          }>();
 }
 
 template <const auto& list>
 constexpr auto getRoutesOf() {
-  return detail::partsOf<list, [](const OwnParameter& row) { return row.get != nullptr || row.typedGet != nullptr; },
-                         [](const OwnParameter& row) {
-                           return GetterRow{row.parameter.id, row.get, row.typedGet};
-                         }>();
+  return detail::partsOf<list, [](const OwnParameter& row) { return row.get.has_value(); },
+                         [](const OwnParameter& row) { return *row.get; }>();
 }
 
 template <const auto& list>
