@@ -17,21 +17,9 @@ inline constexpr std::array<std::int32_t, 4> everyPort{number, number, number, n
 
 // The icon answers at every index.
 inline constexpr InfoRecords familyInfoRecords{
-    .profile = nullptr,
-    .description = nullptr,
     .productLine = "Framewell:Line",
-    .appletClass = nullptr,
     .version = "3.0.2.2",
-    .buildVersion = nullptr,
-    .identifier = nullptr,
-    .icon = {},
     .iconAtEveryIndex = true,
-    .designImage = {},
-    .portNumbers = {},
-    .answer848 = 0,
-    .answer1045 = 0,
-    .answer2816 = 0,
-    .enumValues = nullptr,
 };
 
 template <const AppletProfile& profile, std::int32_t portNumber>

@@ -12,21 +12,9 @@
 namespace velq::areaScan {
 
 inline constexpr InfoRecords familyInfoRecords{
-    .profile = nullptr,
-    .description = nullptr,
     .productLine = "Framewell:Area",
-    .appletClass = nullptr,
     .version = "3.0.2.2",
-    .buildVersion = nullptr,
-    .identifier = nullptr,
-    .icon = {},
-    .iconAtEveryIndex = false,
-    .designImage = {},
-    .portNumbers = {},
-    .answer848 = 0,
-    .answer1045 = 0,
     .answer2816 = 1,
-    .enumValues = nullptr,
 };
 
 template <const AppletProfile& profile, const auto& ownEnumTables>

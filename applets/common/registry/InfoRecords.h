@@ -23,25 +23,26 @@ EnumValueMap enumValueMapOf(std::span<const std::span<const EnumEntry>> familyTa
                             std::span<const std::span<const EnumEntry>> ownTables,
                             std::span<const TriggerOutputSource> sources);
 
-// The constant data behind one applet's information records.
+// The constant data behind one applet's information records. A family's records state what its
+// applets answer alike; recordsOf and withImages add each applet's own.
 struct InfoRecords {
-  const AppletProfile* profile;  // name, camera count and version
-  const char* description;
-  const char* productLine;
-  const char* appletClass;
-  const char* version;
-  const char* buildVersion;
-  const char* identifier;
-  std::span<const std::uint8_t> icon;  // a 32 by 32 RGBA PNG image
-  bool iconAtEveryIndex = false;       // else only index 0, subindex 0 has the icon
-  std::span<const std::uint8_t> designImage;
-  std::span<const std::int32_t> portNumbers;  // request 4704, one per camera port
+  const AppletProfile* profile = nullptr;  // name, camera count and version
+  const char* description = nullptr;
+  const char* productLine = nullptr;
+  const char* appletClass = nullptr;
+  const char* version = nullptr;
+  const char* buildVersion = nullptr;
+  const char* identifier = nullptr;
+  std::span<const std::uint8_t> icon{};  // a 32 by 32 RGBA PNG image
+  bool iconAtEveryIndex = false;         // else only index 0, subindex 0 has the icon
+  std::span<const std::uint8_t> designImage{};
+  std::span<const std::int32_t> portNumbers{};  // request 4704, one per camera port
   // The answers of requests 848, 1045 and 2816, in which the applets differ.
-  std::int32_t answer848;
-  std::int32_t answer1045;
-  std::int32_t answer2816;
+  std::int32_t answer848 = 0;
+  std::int32_t answer1045 = 0;
+  std::int32_t answer2816 = 0;
   // The applet's process-wide map, built on its first use, once and thread-safely.
-  const EnumValueMap& (*enumValues)();
+  const EnumValueMap& (*enumValues)() = nullptr;
 };
 
 // What an applet states of its own in its records, over those its family answers alike.

@@ -12,21 +12,11 @@
 namespace velq::linkAggregation {
 
 inline constexpr InfoRecords familyInfoRecords{
-    .profile = nullptr,
-    .description = nullptr,
     .productLine = "Framewell Extended:LAG:Area",
-    .appletClass = nullptr,
     .version = "2.4.2.2",
-    .buildVersion = nullptr,
-    .identifier = nullptr,
-    .icon = {},
     .iconAtEveryIndex = true,
-    .designImage = {},
-    .portNumbers = {},
-    .answer848 = 0,
     .answer1045 = 1,
     .answer2816 = 1,
-    .enumValues = nullptr,
 };
 
 template <const AppletProfile& profile, const auto& ownEnumTables>
