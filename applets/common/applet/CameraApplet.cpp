@@ -54,9 +54,9 @@ CameraGet CameraApplet::cameraGet(std::uint32_t camera) {
                    .camera = camera};
 }
 
-CameraSet CameraApplet::cameraSet(std::uint32_t camera) {
+CameraSet CameraApplet::cameraSet(std::uint32_t camera, FailedWrites* failedWrites) {
   return CameraSet{.runtime = *this,
-                   .registers = DesignRegisterAccess{*this, registerMap},
+                   .registers = DesignRegisterAccess{*this, registerMap, failedWrites},
                    .block = cameraBlocks.at(camera),
                    .profile = tables.profile,
                    .camera = camera};
@@ -101,12 +101,15 @@ void CameraApplet::saveParameterValues(Fg_ConfigFileParser& parser) {
     portKeys::savePort(parser, static_cast<std::int32_t>(camera), cameraGet(camera), tables.portKeys);
 }
 
-// The first missing key ends loading; what was stored and applied before it stays.
+// The first missing key ends loading; what was stored and applied before it stays. A write that the
+// runtime or the board refuses fails the load too, once every key has had its turn.
 bool CameraApplet::loadParameterValues(Fg_ConfigFileParser& parser) {
+  FailedWrites failedWrites;
   for (std::uint32_t camera = 0; camera < tables.profile.cameraCount; ++camera)
-    if (!portKeys::loadPort(parser, static_cast<std::int32_t>(camera), cameraSet(camera), tables.portKeys))
+    if (!portKeys::loadPort(parser, static_cast<std::int32_t>(camera), cameraSet(camera, &failedWrites),
+                            tables.portKeys))
       return false;
-  return true;
+  return failedWrites.count == 0;
 }
 
 }  // namespace velq

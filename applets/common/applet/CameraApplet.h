@@ -52,9 +52,10 @@ private:
   // The camera of a DMA index; -2070 thrown for one the applet lacks. Both switches check the port
   // before they look at the id.
   std::uint32_t cameraOfDma(std::int32_t dma) const;
-  // What the getters of camera `camera` read from, and what its setters write to.
+  // What the getters of camera `camera` read from, and what its setters write to; the writes that
+  // fail are counted in `failedWrites` where it is given.
   CameraGet cameraGet(std::uint32_t camera);
-  CameraSet cameraSet(std::uint32_t camera);
+  CameraSet cameraSet(std::uint32_t camera, FailedWrites* failedWrites = nullptr);
 };
 
 // The applet object of one applet: the camera applet over that applet's tables. Each applet names it

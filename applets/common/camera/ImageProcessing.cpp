@@ -36,25 +36,36 @@ void refuse(std::int32_t code, bool throwOnError) {
   if (throwOnError) throw int{code};
 }
 
-// A path the caller handed in, read without passing its bound; refused when it is too long or
-// holds a line end.
-std::int32_t checkPath(const char* path, std::string& text) {
+// A path the caller handed in, read without passing its bound.
+std::int32_t readPath(const CameraSet& set, const char* path, std::string& text) {
   if (path == nullptr) return AppletError::ValueOutOfRange;
   std::size_t length = 0;
   while (length <= longestPath && path[length] != '\0') ++length;
-  if (length > longestPath) return AppletError::ValueOutOfRange;
-  if (std::string_view(path, length).find_first_of(lineEnds) != std::string_view::npos)
-    return AppletError::ValueOutOfRange;
-  text.assign(path, length);
-  return valueAccepted;
+  const std::string_view given(path, length);
+  const std::int32_t validation = checkFilePath(set, given);
+  if (validation == valueAccepted) text.assign(given);
+  return validation;
 }
 
-void setProcessingValue(const CameraSet& set, double Block::*field, double value, double low, double high,
+void setProcessingValue(const CameraSet& set, double Block::*field, double value, std::int32_t validation,
                         bool throwOnError) {
-  applySetting(set.block.*field, value, checkRange(value, low, high), throwOnError, [&] { applyProcessingLut(set); });
+  applySetting(set.block.*field, value, validation, throwOnError, [&] { applyProcessingLut(set); });
 }
 
 }  // namespace
+
+std::int32_t checkFilePath(const CameraSet&, std::string_view path) {
+  if (path.size() > longestPath || path.find_first_of(lineEnds) != std::string_view::npos)
+    return AppletError::ValueOutOfRange;
+  return valueAccepted;
+}
+
+std::int32_t checkProcessingOffset(const CameraSet&, double value) { return checkRange(value, -1.0, 1.0); }
+std::int32_t checkProcessingGain(const CameraSet& set, double value) {
+  return checkRange(value, 0.0, set.profile.processingGainMax);
+}
+std::int32_t checkProcessingGamma(const CameraSet&, double value) { return checkRange(value, -1000.0, 1000.0); }
+std::int32_t checkProcessingInvert(const CameraSet&, std::uint32_t value) { return checkTable(value, enums::onOff); }
 
 // The registers switch the filters off.
 void setMedianFilters(const CameraSet& set, std::uint32_t value, bool throwOnError,
@@ -130,29 +141,29 @@ void setLutValueRange(const CameraSet& set, const FieldValueBlock* block, bool t
 
 void setLutCustomFile(const CameraSet& set, const char* path, bool throwOnError) {
   std::string text;
-  const std::int32_t validation = checkPath(path, text);
+  const std::int32_t validation = readPath(set, path, text);
   applySetting(set.block.lutCustomFile, text, validation, throwOnError,
                [&] { applyCustomLutFile(set, text.c_str()); });
 }
 
 void setLutSaveFile(const CameraSet& set, const char* path, bool throwOnError) {
   std::string text;
-  const std::int32_t validation = checkPath(path, text);
+  const std::int32_t validation = readPath(set, path, text);
   applySetting(set.block.lutSaveFile, text, validation, throwOnError, [&] { saveLutFile(set, text.c_str()); });
 }
 
 void setProcessingOffset(const CameraSet& set, double value, bool throwOnError) {
-  setProcessingValue(set, &Block::processingOffset, value, -1.0, 1.0, throwOnError);
+  setProcessingValue(set, &Block::processingOffset, value, checkProcessingOffset(set, value), throwOnError);
 }
 void setProcessingGain(const CameraSet& set, double value, bool throwOnError) {
-  setProcessingValue(set, &Block::processingGain, value, 0.0, set.profile.processingGainMax, throwOnError);
+  setProcessingValue(set, &Block::processingGain, value, checkProcessingGain(set, value), throwOnError);
 }
 void setProcessingGamma(const CameraSet& set, double value, bool throwOnError) {
-  setProcessingValue(set, &Block::processingGamma, value, -1000.0, 1000.0, throwOnError);
+  setProcessingValue(set, &Block::processingGamma, value, checkProcessingGamma(set, value), throwOnError);
 }
 
 void setProcessingInvert(const CameraSet& set, std::uint32_t value, bool throwOnError) {
-  applySetting(set.block.processingInvert, value, checkTable(value, enums::onOff), throwOnError,
+  applySetting(set.block.processingInvert, value, checkProcessingInvert(set, value), throwOnError,
                [&] { applyProcessingLut(set); });
 }
 

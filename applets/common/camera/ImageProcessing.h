@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "applets/common/shapes/CameraContext.h"
 #include "framework/ParameterValues.h"
@@ -26,5 +27,13 @@ void setProcessingOffset(const CameraSet& set, double value, bool throwOnError);
 void setProcessingGain(const CameraSet& set, double value, bool throwOnError);
 void setProcessingGamma(const CameraSet& set, double value, bool throwOnError);
 void setProcessingInvert(const CameraSet& set, std::uint32_t value, bool throwOnError);
+
+// The checks of the file paths and the processing values: valueAccepted or the code a set answers.
+// A value read from a configuration file passes the same ones before it is stored.
+std::int32_t checkFilePath(const CameraSet& set, std::string_view path);
+std::int32_t checkProcessingOffset(const CameraSet& set, double value);
+std::int32_t checkProcessingGain(const CameraSet& set, double value);
+std::int32_t checkProcessingGamma(const CameraSet& set, double value);
+std::int32_t checkProcessingInvert(const CameraSet& set, std::uint32_t value);
 
 }  // namespace velq

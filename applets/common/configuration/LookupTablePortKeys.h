@@ -13,11 +13,11 @@ inline constexpr std::array<portKeys::PortKey, 6> sourceAndProcessing = [] {
   using namespace portKeys;
   return std::array<PortKey, 6>{{
       integer("FG_LUT_TYPE", &Block::lutType, setLutType),
-      text("FG_LUT_CUSTOM_FILE", &Block::lutCustomFile),
-      storedOnly("FG_PROCESSING_OFFSET", &Block::processingOffset),
-      storedOnly("FG_PROCESSING_GAIN", &Block::processingGain),
-      storedOnly("FG_PROCESSING_GAMMA", &Block::processingGamma),
-      storedOnly("FG_PROCESSING_INVERT", &Block::processingInvert),
+      text("FG_LUT_CUSTOM_FILE", &Block::lutCustomFile, checkFilePath),
+      storedOnly("FG_PROCESSING_OFFSET", &Block::processingOffset, checkProcessingOffset),
+      storedOnly("FG_PROCESSING_GAIN", &Block::processingGain, checkProcessingGain),
+      storedOnly("FG_PROCESSING_GAMMA", &Block::processingGamma, checkProcessingGamma),
+      storedOnly("FG_PROCESSING_INVERT", &Block::processingInvert, checkProcessingInvert),
   }};
 }();
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "applets/common/shapes/Setter.h"
 #include "framework/AppletError.h"
 
 namespace velq::portKeys {
@@ -44,24 +45,35 @@ constexpr bool isStoredRaw(const IntegerKey& key) { return key.storedRaw; }
 constexpr bool isStoredRaw(const DoubleKey&) { return true; }
 constexpr bool isStoredRaw(const TextKey&) { return true; }
 
-// First pass. False when the key is missing.
-template <class Key>
-bool storeRaw(Fg_ConfigFileParser& parser, std::int32_t port, Block& block, const Key& key) {
-  if (!isStoredRaw(key)) return true;
-  auto value = readValue(parser, port, key);
-  if (value) block.*key.field = std::move(*value);
-  return value.has_value();
+template <class Key, typename Value>
+bool passesCheck(const CameraSet& set, const Key& key, const Value& value) {
+  return key.check == nullptr || key.check(set, value) == valueAccepted;
 }
 
-// Second pass, with throwOnError clear. False when the key is missing.
+// First pass: a value the key's check refuses is not stored. False when the key is missing.
 template <class Key>
-bool applyValue(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, const Key& key) {
+bool storeRaw(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, const Key& key) {
+  if (!isStoredRaw(key)) return true;
+  auto value = readValue(parser, port, key);
+  if (!value) return false;
+  if (passesCheck(set, key, *value)) set.block.*key.field = std::move(*value);
+  return true;
+}
+
+// Second pass, with throwOnError clear. The first pass's value is taken back first, so the setter
+// starts from the value the parameter held before the load and a value it refuses, or one whose
+// write fails, leaves the parameter as the design has it. False when the key is missing.
+template <class Key>
+bool applyValue(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, const Block& before,
+                const Key& key) {
   if (key.setter == nullptr) return true;
   const auto value = readValue(parser, port, key);
-  if (value) key.setter(set, *value, false);
-  return value.has_value();
+  if (!value) return false;
+  if (isStoredRaw(key)) set.block.*key.field = before.*key.field;
+  key.setter(set, *value, false);
+  return true;
 }
-bool applyValue(Fg_ConfigFileParser&, std::int32_t, const CameraSet&, const TextKey&) { return true; }
+bool applyValue(Fg_ConfigFileParser&, std::int32_t, const CameraSet&, const Block&, const TextKey&) { return true; }
 
 }  // namespace
 
@@ -71,10 +83,11 @@ void savePort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraGet& g
 }
 
 bool loadPort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, std::span<const PortKey> keys) {
+  const Block before = set.block;
   for (const PortKey& key : keys)
-    if (!std::visit([&](const auto& row) { return storeRaw(parser, port, set.block, row); }, key)) return false;
+    if (!std::visit([&](const auto& row) { return storeRaw(parser, port, set, row); }, key)) return false;
   for (const PortKey& key : keys)
-    if (!std::visit([&](const auto& row) { return applyValue(parser, port, set, row); }, key)) return false;
+    if (!std::visit([&](const auto& row) { return applyValue(parser, port, set, before, row); }, key)) return false;
   return true;
 }
 

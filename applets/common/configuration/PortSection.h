@@ -16,7 +16,8 @@ namespace velq::portKeys {
 void savePort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraGet& get, std::span<const PortKey> keys);
 
 // Both passes over the port's keys; false at the first key the file lacks, with what was stored
-// and applied before it kept. A value a setter refuses stays in the block as the first pass stored it.
+// and applied before it kept. A value its check or its setter refuses leaves the parameter with
+// the value it held before the load.
 bool loadPort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, std::span<const PortKey> keys);
 
 }  // namespace velq::portKeys

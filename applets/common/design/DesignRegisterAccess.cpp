@@ -35,9 +35,7 @@ void DesignRegisterAccess::write(DesignRegisterRole role, std::uint32_t camera, 
   const std::optional<std::uint32_t> entry = parameterEntry(role, camera, value, throwOnError);
   if (!entry) return;
   const auto id = static_cast<std::int32_t>(map_.parameterIds[*entry]);
-  if (const std::int32_t result = wrapper_.runtimeSetParameterWithType(id, value, dmaIndex, type);
-      result != AppletError::Ok)
-    fail(result, throwOnError);
+  written(wrapper_.runtimeSetParameterWithType(id, value, dmaIndex, type), throwOnError);
 }
 
 void DesignRegisterAccess::read(DesignRegisterRole role, std::uint32_t camera, void* value, std::uint32_t dmaIndex,
@@ -55,10 +53,16 @@ std::int32_t DesignRegisterAccess::writeDirect(DesignRegisterRole role, std::uin
   const std::uint32_t entry = map_.boardEntry(role, camera);
   if (entry == DesignRegisterMap::noEntry || map_.isUnknownAddress(entry))
     return fail(AppletError::NotAvailable, throwOnError);
-  const std::int32_t result = hwWriteRegister(wrapper_.getBoardHandle(), map_.registerAddresses[entry], value);
-  if (result != AppletError::Ok) return fail(result, throwOnError);
-  map_.registerCache[entry] = value;
-  return AppletError::Ok;
+  const std::int32_t result =
+      written(hwWriteRegister(wrapper_.getBoardHandle(), map_.registerAddresses[entry], value), throwOnError);
+  if (result == AppletError::Ok) map_.registerCache[entry] = value;
+  return result;
+}
+
+std::int32_t DesignRegisterAccess::written(std::int32_t result, bool throwOnError) const {
+  if (result == AppletError::Ok) return result;
+  if (failedWrites_ != nullptr) ++failedWrites_->count;
+  return fail(result, throwOnError);
 }
 
 void DesignRegisterAccess::clearBoardRegisters() const {

@@ -12,9 +12,17 @@
 
 namespace velq {
 
+// The writes that the runtime or the board refused while an accessor counted them, whatever their
+// callers made of the codes: a configuration load, whose setters report nothing, fails by them.
+struct FailedWrites {
+  std::uint32_t count = 0;
+};
+
 class DesignRegisterAccess {
 public:
-  DesignRegisterAccess(FgGxWrapper& wrapper, DesignRegisterMap& map) : wrapper_(wrapper), map_(map) {}
+  // Refused writes are counted in `failedWrites` where it is given.
+  DesignRegisterAccess(FgGxWrapper& wrapper, DesignRegisterMap& map, FailedWrites* failedWrites = nullptr)
+      : wrapper_(wrapper), map_(map), failedWrites_(failedWrites) {}
 
   // A design parameter through the runtime on the inner handle. `dmaIndex` is the camera port
   // whose operation causes the access, which may differ from `camera` (shared registers, the
@@ -39,8 +47,12 @@ private:
   std::optional<std::uint32_t> parameterEntry(DesignRegisterRole role, std::uint32_t camera, const void* value,
                                               bool throwOnError) const;
 
+  // A write the runtime or the board answered with `result`; its code, thrown with throwOnError.
+  std::int32_t written(std::int32_t result, bool throwOnError) const;
+
   FgGxWrapper& wrapper_;
   DesignRegisterMap& map_;
+  FailedWrites* failedWrites_;
 };
 
 }  // namespace velq

@@ -17,14 +17,21 @@ using Block = CameraParameterBlock;
 using IntegerSetter = void (*)(const CameraSet&, std::uint32_t, bool);
 using DoubleSetter = void (*)(const CameraSet&, double, bool);
 
-// Loading reads a port's section twice. The first pass stores each value in the block unchecked;
-// the second hands it to its setter, so every setter already sees the partners it is checked
-// against. A null setter is not called by loading.
+// The check a stored-only value passes before loading stores it: valueAccepted or the code a set
+// of the parameter answers. A null check accepts every value.
+template <typename Value>
+using Check = std::int32_t (*)(const CameraSet&, Value);
+
+// Loading reads a port's section twice. The first pass stores each value in the block, unchecked
+// where a setter follows, so every setter of the second pass sees the partners it is checked
+// against; the second hands each value to its setter, which starts from the value the parameter
+// held before the load. A null setter is not called by loading.
 struct IntegerKey {
   const char* name;
   std::uint32_t Block::*field;
   IntegerSetter setter;
   bool storedRaw;
+  Check<std::uint32_t> check;
 };
 // With a getter, saving writes what the hardware holds rather than the block's value.
 struct DoubleKey {
@@ -32,40 +39,44 @@ struct DoubleKey {
   double Block::*field;
   DoubleSetter setter;
   Getter getter;
+  Check<double> check;
 };
 // Stored only; the file name takes effect through another parameter's setter.
 struct TextKey {
   const char* name;
   std::string Block::*field;
+  Check<std::string_view> check;
 };
 using PortKey = std::variant<IntegerKey, DoubleKey, TextKey>;
 
 constexpr PortKey integer(const char* name, std::uint32_t Block::*field, IntegerSetter setter) {
-  return IntegerKey{name, field, setter, true};
+  return IntegerKey{name, field, setter, true, nullptr};
 }
 constexpr PortKey real(const char* name, double Block::*field, DoubleSetter setter) {
-  return DoubleKey{name, field, setter, nullptr};
+  return DoubleKey{name, field, setter, nullptr, nullptr};
 }
 constexpr PortKey measured(const char* name, double Block::*field, Getter getter, DoubleSetter setter) {
-  return DoubleKey{name, field, setter, getter};
+  return DoubleKey{name, field, setter, getter, nullptr};
 }
-constexpr PortKey text(const char* name, std::string Block::*field) { return TextKey{name, field}; }
-// A value that reaches the hardware through another parameter's setter, applied after the first
-// pass stored it.
-constexpr PortKey storedOnly(const char* name, double Block::*field) {
-  return DoubleKey{name, field, nullptr, nullptr};
+constexpr PortKey text(const char* name, std::string Block::*field, Check<std::string_view> check) {
+  return TextKey{name, field, check};
 }
-constexpr PortKey storedOnly(const char* name, std::uint32_t Block::*field) {
-  return IntegerKey{name, field, nullptr, true};
+// A value that reaches the hardware through another parameter's setter, stored by the first pass
+// when its own setter's check accepts it.
+constexpr PortKey storedOnly(const char* name, double Block::*field, Check<double> check) {
+  return DoubleKey{name, field, nullptr, nullptr, check};
+}
+constexpr PortKey storedOnly(const char* name, std::uint32_t Block::*field, Check<std::uint32_t> check) {
+  return IntegerKey{name, field, nullptr, true, check};
 }
 // The trigger controller's transition starts from the block's mode and state, so the file's
 // value must reach the block through the setter alone.
 constexpr PortKey appliedOnly(const char* name, std::uint32_t Block::*field, IntegerSetter setter) {
-  return IntegerKey{name, field, setter, false};
+  return IntegerKey{name, field, setter, false, nullptr};
 }
 // Written by saving, never read by loading.
 constexpr PortKey savedOnly(const char* name, std::uint32_t Block::*field) {
-  return IntegerKey{name, field, nullptr, false};
+  return IntegerKey{name, field, nullptr, false, nullptr};
 }
 
 constexpr const char* nameOf(const PortKey& key) {

@@ -45,24 +45,21 @@ TEST_F(Color24Parameters, TheSimulatorsLineGeometryCountsPixelsInEveryRgbFormat)
   EXPECT_EQ(set(generatorWidth, 65536, camera), valueOutOfRange);
 }
 
-// A configuration file's first pass stores a camera format unchecked; with no factor for it the
-// simulator's registers keep what they held and loading goes on.
-TEST_F(Color24Parameters, AMonoCameraFormatLeftByLoadingWritesNoLineGeometry) {
+// A camera format without a factor, read from a configuration file, is refused: the port keeps its
+// format and the loaded generator width is written with it.
+TEST_F(Color24Parameters, AMonoCameraFormatInAFileLeavesThePreviousFormat) {
   const std::string path = (std::filesystem::path(::testing::TempDir()) / "velq_color24_mono_format.dcf").string();
+  const std::uint32_t format = get(cameraFormat, 1);
   ASSERT_EQ(applet().Fg_saveConfig(slot(), path.c_str()), 0);
   Lines lines = readLines(path);
   replaceValue(lines, 1, "FG_GBE_CAMTYPE", "5");
   replaceValue(lines, 1, "FG_GEN_WIDTH", "2000");
   writeLines(lines, path);
-  boardsim_log_clear();
   EXPECT_EQ(applet().Fg_loadConfig(slot(), path.c_str()), 0);
   std::filesystem::remove(path);
-  for (const BoardsimLogEntry& write : loggedCalls("hwWriteRegister")) {
-    EXPECT_NE(write.address, generatorWidthRegister(1));
-    EXPECT_NE(write.address, generatorLineWidthRegister(1));
-  }
-  EXPECT_EQ(get(cameraFormat, 1), 5u) << "as the first pass stored it";
-  EXPECT_EQ(boardRegister(generatorWidthRegister(0)), 1024u) << "the other ports' simulators are written";
+  EXPECT_EQ(get(cameraFormat, 1), format);
+  EXPECT_EQ(boardRegister(generatorWidthRegister(1)), 2000u);
+  EXPECT_EQ(boardRegister(generatorLineWidthRegister(1)), 2004u);
 }
 
 // With the default set: the filter off in every box.

@@ -106,16 +106,13 @@ TEST_F(CameraSimulatorTest, FrequencyAndAccuracySetTheDividerWithinEachOthersBou
   EXPECT_EQ(generator(1, Passive), 0u);
 }
 
-// A frequency loaded near zero bounds the accuracy at ceil(62.5 / f) = 2^32 + 4495, beyond every
-// 32-bit value; wrapped to 4495 it would let accuracies through to a divider of no cycle.
-TEST_F(CameraSimulatorTest, ALoadedFrequencyNearZeroKeepsEveryAccuracyOutOfRange) {
+// A frequency near zero in a file is refused as a set of it is: the previous frequency stays, and
+// with it the accuracy's bound ceil(62.5 / 40) = 2.
+TEST_F(CameraSimulatorTest, AFrequencyNearZeroInAFileLeavesThePreviousFrequency) {
   ASSERT_EQ(loadEdited(2, {{"FG_GEN_FREQ", "0.0000000145519"}}), 0);
-  EXPECT_EQ(get<double>(genFreq, 2), 0.0000000145519) << "stored by the first pass";
-  for (std::uint32_t accuracy : {25u, 4495u, 65535u, 4294967295u})
-    EXPECT_EQ(set(genAccuracy, accuracy, 2), valueOutOfRange) << accuracy;
-  EXPECT_EQ(get(genAccuracy, 2), 25u);
-  ASSERT_EQ(setDouble(genFreq, 40.0, 2), 0);
-  EXPECT_EQ(node(2, genAccuracy).u32.min, 2u);
+  EXPECT_DOUBLE_EQ(get<double>(genFreq, 2), 40.0);
+  EXPECT_EQ(set(genAccuracy, 1, 2), valueOutOfRange);
+  EXPECT_EQ(set(genAccuracy, 2, 2), 0);
 }
 
 TEST_F(CameraSimulatorTest, AFailedWriteRestoresTheValueAndKeepsTheWritesBeforeIt) {

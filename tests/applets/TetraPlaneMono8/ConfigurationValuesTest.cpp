@@ -159,7 +159,7 @@ TEST_F(ConfigurationValuesTest, TheStoredLutFileAndProcessingValuesReachTheTable
   EXPECT_EQ(lutEntry(0, 100), 100u);
 }
 
-TEST_F(ConfigurationValuesTest, ValuesTheSettersRefuseStayInTheBlocksAsTheFileHasThem) {
+TEST_F(ConfigurationValuesTest, ValuesTheSettersRefuseLeaveThePreviousValues) {
   ASSERT_NE(create(0), nullptr);
   ASSERT_EQ(save(), 0);
   Lines lines = linesOf();
@@ -173,10 +173,10 @@ TEST_F(ConfigurationValuesTest, ValuesTheSettersRefuseStayInTheBlocksAsTheFileHa
   writeLines(lines);
 
   ASSERT_EQ(load(), 0) << "a refused value is not reported";
-  EXPECT_EQ(get(width, 0), 99999u);
-  EXPECT_DOUBLE_EQ(get<double>(genFreq, 0), 500.0);
-  EXPECT_EQ(get(inputSource, 0), 8u);
-  EXPECT_DOUBLE_EQ(get<double>(rate, 0), 0.001);
+  EXPECT_EQ(get(width, 0), 1024u);
+  EXPECT_DOUBLE_EQ(get<double>(genFreq, 0), 40.0);
+  EXPECT_EQ(get(inputSource, 0), 0u);
+  EXPECT_DOUBLE_EQ(get<double>(rate, 0), 8.0);
   EXPECT_EQ(bufferValue(0, "XLength"), 1024u);
   EXPECT_EQ(period(0), periodOf8Hz);
   EXPECT_EQ(triggerValue(0, "InputSelect_Select_Select"), 0u);

@@ -58,17 +58,15 @@ TEST_F(RegionOfInterestTest, ValuesNearTheTopOfThirtyTwoBitsAreOutOfRange) {
   EXPECT_EQ(get(xOffset, 1), 0u);
 }
 
-// Offsets loaded past the image leave no room for any size; wrapped, 8192 - 4294967292 would be
-// 8196 and 65535 - 4294967295 would be 65536.
-TEST_F(RegionOfInterestTest, ALoadedOffsetBeyondTheImageLeavesNoSizeToWrapInto) {
+// Offsets past the image in a file are refused as a set of them is: the region keeps its offsets
+// and every size that fits them.
+TEST_F(RegionOfInterestTest, OffsetsBeyondTheImageInAFileLeaveThePreviousOffsets) {
   ASSERT_EQ(loadEdited(1, {{"FG_XOFFSET", "-4"}, {"FG_YOFFSET", "-1"}}), 0);
-  EXPECT_EQ(get(xOffset, 1), 4294967292u) << "stored by the first pass";
-  EXPECT_EQ(get(yOffset, 1), 4294967295u);
-  for (std::uint32_t size : {8u, 1024u, 8196u}) EXPECT_EQ(set(width, size, 1), valueOutOfRange) << size;
-  for (std::uint32_t size : {2u, 1024u, 65536u}) EXPECT_EQ(set(height, size, 1), valueOutOfRange) << size;
-  ASSERT_EQ(set(xOffset, 0, 1), 0);
+  EXPECT_EQ(get(xOffset, 1), 0u);
+  EXPECT_EQ(get(yOffset, 1), 0u);
   EXPECT_EQ(node(1, width).u32.max, 8192u);
   EXPECT_EQ(set(width, 8192, 1), 0);
+  EXPECT_EQ(set(height, 65535, 1), 0);
 }
 
 TEST_F(RegionOfInterestTest, EachValueGoesToTheCamerasBufferRegister) {

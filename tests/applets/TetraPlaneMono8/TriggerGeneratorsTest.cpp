@@ -98,36 +98,29 @@ TEST_F(TriggerGeneratorsTest, DownscaleAndPhaseBoundEachOther) {
   EXPECT_EQ(set(downscale0, 4), 0);
 }
 
-// Loading stores a downscale of 0 that its setter refuses; the phase bound below it is 0, not the
-// top of 32 bits.
-TEST_F(TriggerGeneratorsTest, ALoadedDownscaleOfZeroLeavesThePhaseNoRoomToWrapInto) {
+// A downscale of 0 in a file is refused as a set of it is: the previous downscale stays and bounds
+// the phase.
+TEST_F(TriggerGeneratorsTest, ADownscaleOfZeroInAFileLeavesThePreviousDownscale) {
   ASSERT_EQ(loadEdited(0, {{"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "0"}}), 0) << "a refused value is not reported";
-  EXPECT_EQ(get(downscale0), 0u) << "the first pass stores what the setter refuses";
-  for (std::uint32_t phase : {4294967295u, 4000000000u, 1u}) EXPECT_EQ(set(phase0, phase), valueOutOfRange) << phase;
-  EXPECT_EQ(get(phase0), 0u);
-  EXPECT_EQ(generatorRegister(0, "Downscale_SelectedPulse"), 1u) << "only loading's phase 0 was written";
-  EXPECT_EQ(set(downscale0, 0), valueOutOfRange);
+  EXPECT_EQ(get(downscale0), 1u);
+  for (std::uint32_t phase : {4294967295u, 1u}) EXPECT_EQ(set(phase0, phase), valueOutOfRange) << phase;
   EXPECT_EQ(node(0, downscale0).u32.min, 1u);
   ASSERT_EQ(set(downscale0, 3), 0);
   EXPECT_EQ(node(0, phase0).u32.max, 2u);
 }
 
-// A loaded phase at the top of 32 bits puts the downscale floor at the top too, never at 0.
-TEST_F(TriggerGeneratorsTest, ALoadedPhaseAtTheTopKeepsEveryDownscaleOut) {
+// A phase at the top of 32 bits in a file is refused too; the downscale and phase keep the values
+// the design holds.
+TEST_F(TriggerGeneratorsTest, APhaseAtTheTopInAFileLeavesThePreviousPhase) {
   ASSERT_EQ(loadEdited(0, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "0"},
                            {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "-1"}}),
             0);
-  EXPECT_EQ(get(phase1), 4294967295u) << "stored by the first pass, refused by the setter";
-  EXPECT_FALSE(written("PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse"));
+  EXPECT_EQ(get(phase1), 0u);
+  EXPECT_EQ(get(downscale1), 1u);
   EXPECT_EQ(node(0, downscale1).u32.min, 1u);
-  for (std::uint32_t downscale : {0u, 1u, 7u}) EXPECT_EQ(set(downscale1, downscale), valueOutOfRange) << downscale;
-  EXPECT_EQ(node(0, phase1).u32.max, 6u) << "no downscale was taken";
-
-  ASSERT_EQ(set(phase1, 0), 0);
   EXPECT_EQ(set(downscale1, 0), valueOutOfRange);
   ASSERT_EQ(set(downscale1, 2), 0);
   EXPECT_EQ(generatorRegister(1, "Downscale_Downscale"), 2u);
-  EXPECT_EQ(node(0, downscale1).u32.min, 1u);
   EXPECT_EQ(node(0, phase1).u32.max, 1u);
 }
 

@@ -69,11 +69,12 @@ TEST_F(ConfigurationValuesTest, PatternsAndGainsComeBackExactlyIntoTheBlocksAndT
   EXPECT_EQ(designDouble(3, "White_RedCoefficient"), 0.333333333333);
 }
 
-// The first pass stores the file's values; the setters refuse them, so the design keeps its own,
-// and the keys behind them are still applied.
-TEST_F(ConfigurationValuesTest, APatternOrGainTheSettersRefuseStaysInTheBlockButNotTheDesign) {
+// The setters refuse the file's values, so the parameters keep the values the design holds, and the
+// keys behind them are still applied.
+TEST_F(ConfigurationValuesTest, APatternOrGainTheSettersRefuseLeavesThePreviousValues) {
   ASSERT_NE(create(0), nullptr);
   ASSERT_EQ(save(), 0);
+  const std::uint32_t pattern = get(bayerInit, 1);
   Lines lines = readLines(file());
   replaceValue(lines, 1, "FG_BAYERINIT", "7");
   replaceValue(lines, 1, "FG_SCALINGFACTOR_BLUE", "5");
@@ -82,10 +83,10 @@ TEST_F(ConfigurationValuesTest, APatternOrGainTheSettersRefuseStaysInTheBlockBut
 
   ASSERT_EQ(load(), 0);
   EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), 0);
-  EXPECT_EQ(get(bayerInit, 1), 7u);
+  EXPECT_EQ(get(bayerInit, 1), pattern);
   EXPECT_EQ(patternIn(1, filterPattern), 2u);
   EXPECT_EQ(patternIn(1, whiteBalancePattern), 2u);
-  EXPECT_EQ(get<double>(scalingFactorBlue, 1), 5.0);
+  EXPECT_EQ(get<double>(scalingFactorBlue, 1), 1.0);
   EXPECT_EQ(designDouble(1, "White_BlueCoefficient"), 1.0);
   EXPECT_EQ(get<double>(scalingFactorGreen, 1), 2.5);
   EXPECT_EQ(designDouble(1, "White_GreenCoefficient"), 2.5);

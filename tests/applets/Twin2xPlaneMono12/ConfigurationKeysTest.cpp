@@ -53,17 +53,18 @@ TEST_F(ConfigurationKeysTest, AFileLoadsBackIntoAFreshInstance) {
   EXPECT_EQ(get(formatId, 0), 3u);
 }
 
-// The processing values pass no range test on load: the processor takes the stored gain.
-TEST_F(ConfigurationKeysTest, ALoadedGainBeyondTheSettersRangeComputesTheTable) {
+// The processing values pass their setters' range checks on load: a gain beyond it is not stored and
+// the processor's table stays as it was.
+TEST_F(ConfigurationKeysTest, AGainBeyondTheSettersRangeInAFileIsNotStored) {
   ASSERT_EQ(save(), 0);
   Lines lines = readLines(path);
   replaceValue(lines, 0, "FG_PROCESSING_GAIN", "5000");
   writeLines(lines, path);
   ASSERT_EQ(tableEntry(0, 1), 1u);
   ASSERT_EQ(load(), 0);
-  EXPECT_DOUBLE_EQ(get<double>(processingGain), 5000.0);
+  EXPECT_DOUBLE_EQ(get<double>(processingGain), 1.0);
   EXPECT_EQ(tableEntry(0, 0), 0u);
-  EXPECT_EQ(tableEntry(0, 1), 4095u);
+  EXPECT_EQ(tableEntry(0, 1), 1u);
 }
 
 }  // namespace

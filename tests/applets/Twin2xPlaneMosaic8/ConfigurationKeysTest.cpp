@@ -53,17 +53,17 @@ TEST_F(ConfigurationKeysTest, AFileLoadsBackIntoAFreshInstance) {
   EXPECT_EQ(get(widthId, 0), 1024u);
 }
 
-// Only a loaded value can make the x offset odd; the Bayer pattern applied after it then swaps the
-// colours of a row.
-TEST_F(ConfigurationKeysTest, AnOddLoadedXOffsetSwapsTheColoursOfARow) {
+// An odd x offset in a file is refused like an odd one set by the host, so the Bayer pattern applied
+// after it keeps the colours of a row in their places.
+TEST_F(ConfigurationKeysTest, AnOddXOffsetInAFileLeavesTheColoursOfARowInPlace) {
   ASSERT_EQ(save(), 0);
   Lines lines = readLines(path);
   replaceValue(lines, 1, "FG_XOFFSET", "1");
   replaceValue(lines, 1, "FG_BAYERINIT", "2");
   writeLines(lines, path);
   ASSERT_EQ(load(), 0);
-  EXPECT_EQ(imageValue("Bayer_White_BayerInit", 1), 3u);
-  EXPECT_EQ(imageValue("Bayer_Bayer_BayerInit", 1), 3u);
+  EXPECT_EQ(imageValue("Bayer_White_BayerInit", 1), 2u);
+  EXPECT_EQ(imageValue("Bayer_Bayer_BayerInit", 1), 2u);
   EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XOffset", 1), 0u) << "the odd offset never reaches its register";
 }
 

@@ -1,6 +1,6 @@
 // Configuration files of the line-scan applets: 17 keys per port section, values that travel through
 // a file into a fresh instance with the digital outputs among them, where loading stops, and values
-// the setters refuse that stay cached.
+// the setters refuse, which leave the previous values.
 #include <array>
 #include <string>
 #include <vector>
@@ -129,24 +129,22 @@ TEST_P(LineScanConfiguration, AKeyMissingFromPortCOnStopsTheLoadAfterPortsAAndB)
   EXPECT_EQ(get(100, 3), 1024u);
 }
 
-TEST_P(LineScanConfiguration, RefusedValuesStayCachedAndTheSimulatorSeesTheRefusedFormat) {
+TEST_P(LineScanConfiguration, RefusedValuesLeaveThePreviousValuesAndTheOthersAreApplied) {
   ASSERT_NE(create(1), nullptr);
   ASSERT_EQ(save(), 0);
+  const std::uint32_t camType = get(11011, 1);
   Lines lines = readLines(file());
   const std::uint32_t otherFormat = row().format == 1 ? 3 : 1;
   replaceValue(lines, 0, "FG_FORMAT", std::to_string(otherFormat));
   replaceValue(lines, 1, "FG_GBE_CAMTYPE", "9");
   replaceValue(lines, 1, "FG_GEN_WIDTH", "500");
   writeLines(lines, file());
-  boardsim_log_clear();
   ASSERT_EQ(load(), 0);
-  EXPECT_EQ(get(700, 0), otherFormat);
-  EXPECT_EQ(get(11011, 1), 9u);
+  EXPECT_EQ(get(700, 0), row().format);
+  EXPECT_EQ(get(11011, 1), camType);
   EXPECT_EQ(get(30102, 1), 500u);
-  for (const BoardsimLogEntry& write : loggedCalls("hwWriteRegister"))
-    EXPECT_NE(write.address, simulatorAddress(2, 1)) << "no factor for format 9";
   ASSERT_EQ(save(), 0);
-  EXPECT_EQ(sectionOf(readLines(file()), 0)[6], "FG_FORMAT=" + std::to_string(otherFormat) + ";");
+  EXPECT_EQ(sectionOf(readLines(file()), 0)[6], "FG_FORMAT=" + std::to_string(row().format) + ";");
 }
 
 INSTANTIATE_TEST_SUITE_P(LineScan, LineScanConfiguration, ::testing::ValuesIn(lineScanApplets), AppletName{});

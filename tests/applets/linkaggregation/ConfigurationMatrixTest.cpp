@@ -1,6 +1,5 @@
 // The port sections of configuration files that the link-aggregation applets share: where loading
-// stops, values whose setters refuse them and the bounds they leave behind, and a save whose value
-// cannot be read.
+// stops, values whose setters refuse them, and a save whose value cannot be read.
 #include "tests/applets/linkaggregation/ConfigurationSession.h"
 #include "tests/applets/linkaggregation/LinkAggregationApplet.h"
 
@@ -10,8 +9,9 @@ namespace {
 constexpr std::int32_t configLoadFailed = -5000;
 constexpr std::int32_t fileAccessFailed = -5001;
 constexpr std::int32_t widthId = 100;
-constexpr std::int32_t gbeCamType = 11011;
-constexpr std::int32_t generator2Downscale = 300224;
+constexpr std::int32_t xOffsetId = 300;
+constexpr std::int32_t mtuSize = 200351;
+constexpr std::int32_t generator2DownscalePhase = 300225;
 
 using ConfigurationMatrixTest = LinkAggregationMatrix<ConfigurationSession>;
 
@@ -30,9 +30,9 @@ TEST_P(ConfigurationMatrixTest, AKeyMissingInTheSecondSectionStopsAfterTheFirstI
   EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 1), 1024u) << "the second pass never ran";
 }
 
-// A value that its setter refuses stays in the block from the first pass; the bounds it enters
-// saturate instead of wrapping.
-TEST_P(ConfigurationMatrixTest, RefusedValuesStayCachedAndTheirBoundsSaturate) {
+// A value that its setter refuses leaves the value the parameter held before the load, which is
+// what the design holds, and the bounds it enters are those of that value.
+TEST_P(ConfigurationMatrixTest, RefusedValuesLeaveThePreviousValues) {
   ASSERT_EQ(save(), 0);
   Lines lines = readLines(path);
   replaceValue(lines, 0, "FG_XOFFSET", "5000");
@@ -40,11 +40,10 @@ TEST_P(ConfigurationMatrixTest, RefusedValuesStayCachedAndTheirBoundsSaturate) {
   replaceValue(lines, 0, "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", "-1");
   writeLines(lines, path);
   ASSERT_EQ(load(), 0);
-  EXPECT_EQ(get(300), 5000u);
-  EXPECT_EQ(set(widthId, 16), valueOutOfRange);
-  EXPECT_EQ(set(generator2Downscale, 7), valueOutOfRange);
-  ASSERT_EQ(set(gbeCamType, 4), 0);
-  EXPECT_EQ(imageValue("LAG_MTUSizeCam0_LineLength", 0), 0u);
+  EXPECT_EQ(get(xOffsetId), 0u);
+  EXPECT_EQ(get(mtuSize), 7204u);
+  EXPECT_EQ(get(generator2DownscalePhase), 0u);
+  EXPECT_EQ(set(widthId, 16), 0) << "the width's bound comes from the offset the design holds";
 }
 
 // A value that cannot be read makes the save fail and leaves the previous file as it was.
