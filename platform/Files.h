@@ -58,15 +58,17 @@ std::optional<std::string> writeTarget(const char* path);
 // The length of the folder part of a path, up to and with its last separator; 0 without one.
 std::size_t folderPartLength(std::string_view path);
 
-// Gives a new file, open on descriptor, the permissions, owner and group of the existing file it
-// is to replace, as far as the process may (a file changes owner only for a privileged process);
-// nothing when there is none. False when the permissions cannot be set. Windows does this when
-// the file is replaced, so it does nothing here.
+// Gives a new file, open on descriptor, what it keeps of the existing file it is to replace, as far
+// as the process may: on POSIX systems its permissions, owner and group (a file changes owner only
+// for a privileged process); on Windows its hidden, system, archive and indexing attributes (its
+// access control is the one its folder passes on, as the replaced file's was unless it was given
+// its own). Nothing when there is none. False when the permissions or attributes cannot be set.
 bool adoptAttributes(int descriptor, const char* replaced);
 
-// Moves a file to the target name in one step, replacing a file of that name (which on Windows
-// passes its attributes and access control on to the new one); false when the system refuses,
-// and then both files stay as they were.
+// Moves a file to the target name in one step, replacing a file of that name: a reader of the
+// target opens either the old file or the new one. False when the system refuses (on Windows after
+// a few short waits, while another program still holds the target open), and then both files stay
+// as they were.
 bool replaceFile(const char* source, const char* target);
 
 // Why a file could not be opened for reading.

@@ -1,5 +1,5 @@
 // File support on Windows: GetTickCount, GetTempPathA, the C runtime's descriptors, final paths,
-// device names, file types and ReplaceFileA.
+// device names, file types, file attributes and MoveFileExA.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -17,6 +17,15 @@ namespace {
 constexpr DWORD shareEverything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr std::string_view longFormPrefix = "\\\\?\\";
 constexpr std::string_view deviceNamespacePrefix = "\\\\.\\";
+// What a file's attributes say of it that a file replacing it keeps; read-only files are never
+// replaced, and compression and encryption are the folder's.
+constexpr DWORD carriedAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// A program that holds the target open (a reader, a scanner, an indexer) mostly lets go within
+// moments, so a refused rename is tried again a few times, waiting a little longer each time:
+// 450 ms in all.
+constexpr int renameAttempts = 10;
+constexpr DWORD renameBackOffMilliseconds = 10;
 
 // The long form "\\?\C:\..." of a path on a drive, in the usual form where that is short enough.
 std::string usualForm(std::string path) {
@@ -168,21 +177,41 @@ std::size_t folderPartLength(std::string_view path) {
 }
 
 bool adoptAttributes(int descriptor, const char* replaced) {
-  return descriptor >= 0 && replaced != nullptr;
+  if (descriptor < 0 || replaced == nullptr) {
+    return false;
+  }
+  const DWORD attributes = GetFileAttributesA(replaced);
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
+  // Zero times and zero attributes leave what the new file has.
+  FILE_BASIC_INFO information{};
+  information.FileAttributes = attributes & carriedAttributes;
+  const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  return information.FileAttributes == 0 ||
+         (file != INVALID_HANDLE_VALUE &&
+          SetFileInformationByHandle(file, FileBasicInfo, &information, sizeof information) != 0);
 }
 
+// One rename, as POSIX rename makes it: a reader finds either the old file or the new one under the
+// target's name, never none.
 bool replaceFile(const char* source, const char* target) {
   // A folder is never replaced by a file.
   if (source == nullptr || target == nullptr || isFolder(target)) {
     return false;
   }
-  if (ReplaceFileA(target, source, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0) {
-    return true;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+      return true;
+    }
+    const DWORD error = GetLastError();
+    const bool heldOpen = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!heldOpen || attempt == renameAttempts) {
+      return false;
+    }
+    Sleep(renameBackOffMilliseconds * static_cast<DWORD>(attempt));
   }
-  // No file to replace yet; or the old one is gone already and the new one still has its own name.
-  const DWORD error = GetLastError();
-  return (error == ERROR_FILE_NOT_FOUND || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) &&
-         MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 ReadStream openRegularFileForReading(const char* path) {
