@@ -91,6 +91,10 @@ bool Fg_ConfigFileParser::checkFileExist(const char* fileName) {
   return TextFileReader(fileName).status() != TextFileReader::Status::CannotOpen;
 }
 
+TextFileReader::Status Fg_ConfigFileParser::readStatus() const {
+  return text_ ? text_->status() : TextFileReader::Status::CannotOpen;
+}
+
 bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
   saveFile_.reset();
   if (!checkFileType(fileName)) {

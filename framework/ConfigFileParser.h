@@ -9,6 +9,7 @@
 
 #include "framework/ConfigFileText.h"
 #include "framework/ReplacementFile.h"
+#include "framework/TextFileReader.h"
 
 namespace velq {
 
@@ -43,6 +44,10 @@ public:
   // True when the file is there and may be opened for reading. A FIFO, device or folder is there
   // too, though reading refuses it; nothing is read from it, so nothing blocks.
   static bool checkFileExist(const char* fileName);
+  // How the read at construction went: CannotOpen also when no file was read (a name that
+  // checkFileType rejects). A load decides from it whether the file was there, so the file is
+  // opened once.
+  TextFileReader::Status readStatus() const;
 
   // Begins a new file for fileName as a ReplacementFile: a save that fails leaves a file of that
   // name as it was; commitSaveFile puts it in place. False when checkFileType rejects the name,

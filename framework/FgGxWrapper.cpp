@@ -9,6 +9,7 @@
 #include "framework/ConfigFileParser.h"
 #include "framework/ParameterInfoBuilderXML.h"
 #include "framework/ProcessCells.h"
+#include "framework/TextFileReader.h"
 #include "interfaces/ParameterInfoNode.h"
 #include "interfaces/bitrun.h"
 #include "platform/Locale.h"
@@ -180,8 +181,10 @@ std::int32_t FgGxWrapper::saveConfig(void*, const char* fileName) {
 
 std::int32_t FgGxWrapper::loadConfig(void*, const char* fileName) {
   os::setProcessLocale(configFileLocale);
+  // The parser reads the file once; a file that is there but not read (no regular file, above the
+  // bound) has no header, which fails the load below.
   Fg_ConfigFileParser parser(nullptr, fileName, true);
-  if (!Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName)) {
+  if (parser.readStatus() == TextFileReader::Status::CannotOpen) {
     setLastError(AppletError::ConfigLoadFailed);
     return AppletError::FileNotOpened;
   }

@@ -14,6 +14,8 @@
 #include "framework/NumberText.h"
 #include "framework/ReplacementFile.h"
 #include "framework/TextFileReader.h"
+#include "platform/Files.h"
+#include "platform/Streams.h"
 
 namespace velq {
 
@@ -287,7 +289,7 @@ std::int32_t LutFile::readLut(const std::string& path, LutData& lut,
                               std::string_view sectionMarker) {
   lut.values = {};
   SectionScan<std::int32_t> scan = lutScan(sectionMarker);
-  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scan)) {
+  if (!open(path, true) || !scanPieces(TextFileReader(file_), scan)) {
     return AppletError::Failed;
   }
   return finishLut(scan, lut);
@@ -298,7 +300,7 @@ std::int32_t LutFile::readRgbLut(const std::string& path, LutData& red, LutData&
                                  LutData& blue) {
   std::array<SectionScan<std::int32_t>, 3> scans = {
       lutScan(kColourMarkers[0]), lutScan(kColourMarkers[1]), lutScan(kColourMarkers[2])};
-  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scans[0], scans[1], scans[2])) {
+  if (!open(path, true) || !scanPieces(TextFileReader(file_), scans[0], scans[1], scans[2])) {
     red.values = {};
     return AppletError::Failed;
   }
@@ -337,7 +339,7 @@ std::int32_t LutFile::readKneeLut(const std::string& path, KneeLutData& lut,
     return AppletError::Failed;
   }
   SectionScan<double> scan = kneeLutScan(sectionMarker, lut.count);
-  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scan)) {
+  if (!open(path, true) || !scanPieces(TextFileReader(file_), scan)) {
     return AppletError::Failed;
   }
   finishKneeLut(scan, lut);
@@ -355,7 +357,7 @@ std::int32_t LutFile::readRgbKneeLut(const std::string& path, KneeLutData& red, 
   std::array<SectionScan<double>, 3> scans = {kneeLutScan(kColourMarkers[0], red.count),
                                               kneeLutScan(kColourMarkers[1], green.count),
                                               kneeLutScan(kColourMarkers[2], blue.count)};
-  if (!open(path, true) || !scanPieces(TextFileReader(path.c_str()), scans[0], scans[1], scans[2])) {
+  if (!open(path, true) || !scanPieces(TextFileReader(file_), scans[0], scans[1], scans[2])) {
     red.values = {};
     return AppletError::Failed;
   }
@@ -420,41 +422,36 @@ bool LutFile::acceptsPath(const std::string& /*path*/) {
   return true;
 }
 
-bool LutFile::open(const std::string& path, bool readOnly) {
+bool LutFile::openAs(const std::string& path, os::FileOpening opening) {
   close();
-  if (TextFileReader(path.c_str()).status() != TextFileReader::Status::Reading) {
-    return false;
+  const os::OpenedFile opened = os::openRegularFile(path.c_str(), opening);
+  file_ = opened.stream;
+  if (file_ != nullptr) {
+    openStatus_ = TextFileReader::Status::Reading;
+  } else {
+    openStatus_ = opened.refusal == os::OpenRefusal::NotRegularFile ? TextFileReader::Status::NotRegularFile
+                                                                    : TextFileReader::Status::CannotOpen;
   }
-  file_.open(path, readOnly ? std::ios::in : std::ios::in | std::ios::out);
-  if (file_.is_open()) {
-    path_ = path;
-  }
-  return file_.is_open();
+  return file_ != nullptr;
+}
+
+bool LutFile::open(const std::string& path, bool readOnly) {
+  return openAs(path, readOnly ? os::FileOpening::Read : os::FileOpening::ReadWrite);
 }
 
 bool LutFile::openForWrite(const std::string& path) {
-  close();
-  // Opening a FIFO or device for writing could block, and would replace nothing.
-  if (TextFileReader(path.c_str()).status() == TextFileReader::Status::NotRegularFile) {
-    return false;
-  }
-  file_.open(path, std::ios::out | std::ios::trunc);
-  if (file_.is_open()) {
-    path_ = path;
-  }
-  return file_.is_open();
+  return openAs(path, os::FileOpening::Rewrite);
 }
 
 bool LutFile::isOpen() const {
-  return file_.is_open();
+  return file_ != nullptr;
 }
 
 void LutFile::close() {
-  if (file_.is_open()) {
-    file_.close();
+  if (file_ != nullptr) {
+    std::fclose(file_);
   }
-  file_.clear();
-  path_.clear();
+  file_ = nullptr;
 }
 
 std::optional<std::string> LutFile::keyValue(std::string_view key, std::string_view delimiters,
@@ -462,7 +459,7 @@ std::optional<std::string> LutFile::keyValue(std::string_view key, std::string_v
   const std::array<std::string_view, 1> keys = {key};
   SectionScan<std::int32_t> scan(sectionMarker, keys, delimiters, 0, kEntryDelimiter,
                                  atoiWithoutLocale);
-  if (!isOpen() || !scanPieces(TextFileReader(path_.c_str()), scan)) {
+  if (!isOpen() || !scanPieces(TextFileReader(file_), scan)) {
     return std::nullopt;
   }
   return scan.keyValue(0);
@@ -492,7 +489,7 @@ std::uint32_t LutFile::readValues(std::span<Value> values, char delimiter,
                                   std::string_view sectionMarker,
                                   Value (*convert)(std::string_view)) const {
   SectionScan<Value> scan(sectionMarker, {}, kKeyDelimiters, values.size(), delimiter, convert);
-  if (!isOpen() || !scanPieces(TextFileReader(path_.c_str()), scan)) {
+  if (!isOpen() || !scanPieces(TextFileReader(file_), scan)) {
     return 0;
   }
   std::copy(scan.entries().begin(), scan.entries().end(), values.begin());
@@ -510,15 +507,11 @@ std::uint32_t LutFile::readDoubleValues(std::span<double> values, char delimiter
 }
 
 void LutFile::writeText(std::string_view text) {
-  if (!file_.is_open()) {
-    return;
+  // The readers read from the file's start, so a write goes after its text; a stream that was read
+  // from must be positioned before it writes.
+  if (file_ != nullptr && std::fseek(file_, 0, SEEK_END) == 0) {
+    os::writeWithSystemLineEnds(file_, text);
   }
-  file_.clear();
-  // The readers read the file by its name, so the stream's own position is the end of what it
-  // wrote; a file opened for reading and writing takes its writes after its text.
-  file_.seekp(0, std::ios::end);
-  file_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file_.flush();
 }
 
 void LutFile::writeKeyValue(std::string_view key, std::string_view value,

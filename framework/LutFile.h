@@ -4,13 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "framework/LutData.h"
+#include "framework/TextFileReader.h"
+#include "platform/Files.h"
 
 namespace velq {
 
@@ -44,7 +46,7 @@ public:
   LutFile(const LutFile&) = delete;
   LutFile& operator=(const LutFile&) = delete;
   // Flushes and closes the open file.
-  ~LutFile() = default;
+  ~LutFile() { close(); }
 
   // Results: 0 (AppletError::Ok), or -1 (AppletError::Failed) when the file cannot be opened or
   // read (not a regular file, larger than largestReadableFile), cannot be written, or a table is
@@ -99,12 +101,16 @@ public:
   static bool acceptsPath(const std::string& path);
 
   // Closes the open file first. readOnly opens for reading ("r"), else for reading and writing
-  // ("r+"); false when the file does not exist, is not a regular file or cannot be opened.
+  // ("r+"); false when the file does not exist, is not a regular file or cannot be opened. The
+  // path is opened once, without waiting, and every read below reads what was opened.
   bool open(const std::string& path, bool readOnly);
   // Creates or truncates the file for writing ("w") in place, for the element writers below;
   // false on failure or when the file is not a regular file.
   bool openForWrite(const std::string& path);
   bool isOpen() const;
+  // How the last open went, also that of a file reader above: CannotOpen for a file that is
+  // missing or may not be opened, NotRegularFile for one that is no regular file, Reading once open.
+  TextFileReader::Status openStatus() const { return openStatus_; }
   // Flushes and closes the open file, if any.
   void close();
 
@@ -124,7 +130,8 @@ public:
   std::uint32_t readDoubleValues(std::span<double> values, char delimiter,
                                  std::string_view sectionMarker);
 
-  // Each writes after the file's text and flushes; without an open file nothing is written.
+  // Each writes after the file's text, with the system's line ends, and flushes; without an open
+  // file nothing is written.
   void writeText(std::string_view text);
   // The key, the separator, the value and ";\n".
   void writeKeyValue(std::string_view key, std::string_view value, std::string_view separator);
@@ -144,9 +151,11 @@ private:
   // Writes the text as a ReplacementFile of the path, after closing the open file.
   std::int32_t replaceFile(const std::string& path, std::string_view text);
 
-  std::fstream file_;
-  // The open file's name, which the readers read it by.
-  std::string path_;
+  // Opens path once for the given use, closing the open file first.
+  bool openAs(const std::string& path, os::FileOpening opening);
+
+  std::FILE* file_ = nullptr;
+  TextFileReader::Status openStatus_ = TextFileReader::Status::CannotOpen;
 };
 
 }  // namespace velq

@@ -6,16 +6,24 @@
 namespace velq {
 
 TextFileReader::TextFileReader(const char* path) {
-  const os::ReadStream opened = os::openRegularFileForReading(path);
+  const os::OpenedFile opened = os::openRegularFileForReading(path);
   file_ = opened.stream;
+  ownsFile_ = true;
   if (file_ != nullptr) status_ = Status::Reading;
-  else status_ = opened.refusal == os::ReadRefusal::NotRegularFile ? Status::NotRegularFile : Status::CannotOpen;
+  else status_ = opened.refusal == os::OpenRefusal::NotRegularFile ? Status::NotRegularFile : Status::CannotOpen;
+}
+
+TextFileReader::TextFileReader(std::FILE* stream) : file_(stream) {
+  if (file_ == nullptr) return;
+  // What an earlier read or write left of the stream's state is not this read's.
+  std::clearerr(file_);
+  status_ = std::fseek(file_, 0, SEEK_SET) == 0 ? Status::Reading : Status::Unreadable;
 }
 
 TextFileReader::TextFileReader(std::string_view bytes) : status_(Status::Reading), bytes_(bytes) {}
 
 TextFileReader::~TextFileReader() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (ownsFile_ && file_ != nullptr) std::fclose(file_);
 }
 
 bool TextFileReader::fill() {

@@ -29,6 +29,9 @@ public:
   };
 
   explicit TextFileReader(const char* path);
+  // The same reading of a file opened already (a regular one), from its start; the stream stays
+  // open and its owner's.
+  explicit TextFileReader(std::FILE* stream);
   // The same reading over bytes already in memory; no bound applies to them.
   explicit TextFileReader(std::string_view bytes);
   TextFileReader(const TextFileReader&) = delete;
@@ -50,6 +53,7 @@ private:
   bool fill();
 
   std::FILE* file_ = nullptr;
+  bool ownsFile_ = false;
   Status status_ = Status::CannotOpen;
   std::array<char, 1 << 16> buffer_{};
   // What is read from: the part of the buffer the last read filled, or the bytes in memory.

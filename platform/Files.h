@@ -1,6 +1,6 @@
 // What temporary, saved and read files need from the system: a millisecond tick count for fresh
 // names, the user's temporary folder, exclusive creation, closing, deletion and replacement of
-// files, what a replacement must keep of the file it replaces, and opening a regular file to read.
+// files, what a replacement must keep of the file it replaces, and opening a regular file.
 #pragma once
 
 #include <cstddef>
@@ -71,17 +71,28 @@ bool adoptAttributes(int descriptor, const char* replaced);
 // as they were.
 bool replaceFile(const char* source, const char* target);
 
-// Why a file could not be opened for reading.
-enum class ReadRefusal { None, CannotOpen, NotRegularFile };
+// Why a file could not be opened.
+enum class OpenRefusal { None, CannotOpen, NotRegularFile };
 
-struct ReadStream {
+struct OpenedFile {
   std::FILE* stream = nullptr;  // owned by the caller (fclose); null when refused
-  ReadRefusal refusal = ReadRefusal::CannotOpen;
+  OpenRefusal refusal = OpenRefusal::CannotOpen;
 };
 
-// Opens an existing regular file (links followed) to read it as bytes. A missing file, or one
-// the process may not read, answers CannotOpen; a FIFO, device, folder or socket answers
-// NotRegularFile at once, without blocking and without reading from it.
-ReadStream openRegularFileForReading(const char* path);
+// What a regular file is opened for; its bytes are read and written unchanged.
+enum class FileOpening {
+  Read,       // an existing file
+  ReadWrite,  // an existing file
+  Rewrite,    // created where missing, emptied where it was there
+};
+
+// Opens a regular file (links followed) exactly once, without waiting, and checks the type of what
+// was opened before it is read, written or emptied, so that a FIFO or device put in the file's
+// place meanwhile is refused as well. A missing file (unless it is created), or one the process
+// may not open so, answers CannotOpen; a FIFO, device, folder or socket answers NotRegularFile at
+// once, without blocking and without reading from it or writing to it.
+OpenedFile openRegularFile(const char* path, FileOpening opening);
+
+inline OpenedFile openRegularFileForReading(const char* path) { return openRegularFile(path, FileOpening::Read); }
 
 }  // namespace velq::os

@@ -32,6 +32,24 @@ std::optional<std::string> linkTarget(const std::string& link) {
   return link.substr(0, folderPartLength(link)).append(target);
 }
 
+// How a file is opened for each use: the access of the open and the mode of its stream.
+struct OpeningForm {
+  int flags;
+  const char* streamMode;
+};
+
+constexpr OpeningForm openingForm(FileOpening opening) {
+  switch (opening) {
+    case FileOpening::Read:
+      return {O_RDONLY, "rb"};
+    case FileOpening::ReadWrite:
+      return {O_RDWR, "r+b"};
+    case FileOpening::Rewrite:
+      return {O_WRONLY | O_CREAT, "wb"};
+  }
+  return {O_RDONLY, "rb"};
+}
+
 // Only a privileged process may give a file away; for any other the new file stays its own, as a
 // file it had written anew would be.
 void adoptOwner(int descriptor, const struct stat& replaced) {
@@ -132,34 +150,42 @@ bool replaceFile(const char* source, const char* target) {
   return source != nullptr && target != nullptr && std::rename(source, target) == 0;
 }
 
-ReadStream openRegularFileForReading(const char* path) {
-  struct stat status {};
-  if (path == nullptr || stat(path, &status) != 0) {
+OpenedFile openRegularFile(const char* path, FileOpening opening) {
+  if (path == nullptr) {
     return {};
   }
-  // Refused by its type before anything opens it: opening a device may act on it.
-  if (!S_ISREG(status.st_mode)) {
-    return {nullptr, ReadRefusal::NotRegularFile};
+  const bool creates = opening == FileOpening::Rewrite;
+  struct stat status {};
+  if (stat(path, &status) != 0) {
+    if (!creates || errno != ENOENT) {
+      return {};
+    }
+  } else if (!S_ISREG(status.st_mode)) {
+    // Refused by its type before anything opens it: opening a device may act on it.
+    return {nullptr, OpenRefusal::NotRegularFile};
   }
-  // Without waiting, should a FIFO have taken the name since; what was opened is checked again.
-  const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Without waiting, should a FIFO have taken the name since; what was opened is checked again,
+  // and only then emptied.
+  const OpeningForm form = openingForm(opening);
+  const int descriptor = open(path, form.flags | O_NONBLOCK | O_CLOEXEC, everyoneReadWrite);
   if (descriptor < 0) {
     return {};
   }
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     close(descriptor);
-    return {nullptr, ReadRefusal::NotRegularFile};
+    return {nullptr, OpenRefusal::NotRegularFile};
   }
   const int flags = fcntl(descriptor, F_GETFL);
   std::FILE* stream = nullptr;
-  if (flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0) {
-    stream = fdopen(descriptor, "rb");
+  if (flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0 &&
+      (!creates || ftruncate(descriptor, 0) == 0)) {
+    stream = fdopen(descriptor, form.streamMode);
   }
   if (stream == nullptr) {
     close(descriptor);
     return {};
   }
-  return {stream, ReadRefusal::None};
+  return {stream, OpenRefusal::None};
 }
 
 }  // namespace velq::os

@@ -94,6 +94,27 @@ std::optional<DWORD> regularFileAttributes(HANDLE file) {
   return information.dwFileAttributes;
 }
 
+// How a file is opened for each use: the access and disposition of the open, the C runtime's flags
+// and the mode of its stream.
+struct OpeningForm {
+  DWORD access;
+  DWORD disposition;
+  int descriptorFlags;
+  const char* streamMode;
+};
+
+constexpr OpeningForm openingForm(FileOpening opening) {
+  switch (opening) {
+    case FileOpening::Read:
+      return {GENERIC_READ, OPEN_EXISTING, _O_RDONLY, "rb"};
+    case FileOpening::ReadWrite:
+      return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, _O_RDWR, "r+b"};
+    case FileOpening::Rewrite:
+      return {GENERIC_WRITE, OPEN_ALWAYS, _O_WRONLY, "wb"};
+  }
+  return {GENERIC_READ, OPEN_EXISTING, _O_RDONLY, "rb"};
+}
+
 }  // namespace
 
 std::uint32_t tickCountMilliseconds() {
@@ -214,36 +235,42 @@ bool replaceFile(const char* source, const char* target) {
   }
 }
 
-ReadStream openRegularFileForReading(const char* path) {
+OpenedFile openRegularFile(const char* path, FileOpening opening) {
   if (path == nullptr) {
     return {};
   }
   // A folder does not open without backup semantics, so it is told by its attributes.
   if (namesDevice(path) || isFolder(path)) {
-    return {nullptr, ReadRefusal::NotRegularFile};
+    return {nullptr, OpenRefusal::NotRegularFile};
   }
+  const OpeningForm form = openingForm(opening);
   // Shared as the C runtime shares a file it opens, and open to a save that replaces it meanwhile.
-  HANDLE file = CreateFileA(path, GENERIC_READ, shareEverything, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+  HANDLE file = CreateFileA(path, form.access, shareEverything, nullptr, form.disposition, FILE_ATTRIBUTE_NORMAL,
                             nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     return {};
   }
   if (!regularFileAttributes(file)) {
     CloseHandle(file);
-    return {nullptr, ReadRefusal::NotRegularFile};
+    return {nullptr, OpenRefusal::NotRegularFile};
+  }
+  // Emptied only once it is known to be a file on a disk.
+  if (opening == FileOpening::Rewrite && SetEndOfFile(file) == 0) {
+    CloseHandle(file);
+    return {};
   }
   // From here on the descriptor owns the handle, and then the stream the descriptor.
-  const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_RDONLY | _O_BINARY);
+  const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), form.descriptorFlags | _O_BINARY);
   if (descriptor == -1) {
     CloseHandle(file);
     return {};
   }
-  std::FILE* stream = _fdopen(descriptor, "rb");
+  std::FILE* stream = _fdopen(descriptor, form.streamMode);
   if (stream == nullptr) {
     _close(descriptor);
     return {};
   }
-  return {stream, ReadRefusal::None};
+  return {stream, OpenRefusal::None};
 }
 
 }  // namespace velq::os

@@ -1,4 +1,5 @@
-// Writing bytes to a C stream exactly as given, also where the stream is in text mode.
+// Writing bytes to a C stream exactly as given, also where the stream is in text mode, and text
+// with the system's line ends to a binary stream.
 #pragma once
 
 #include <cstdio>
@@ -10,5 +11,9 @@ namespace velq::os {
 // is switched to binary for the write, so line ends are not rewritten. False when the write or
 // the flush fails.
 bool writeUnchanged(std::FILE* stream, std::string_view bytes);
+
+// Writes the text to a binary stream as a text-mode stream would write it (on Windows each line
+// feed after a carriage return) and flushes it. False when the write or the flush fails.
+bool writeWithSystemLineEnds(std::FILE* stream, std::string_view text);
 
 }  // namespace velq::os

@@ -3,6 +3,7 @@
 #include "tests/family/FamilyApplets.h"
 
 #include <array>
+#include <optional>
 
 #include "tests/applets/areascan/AreaScanApplets.h"
 
@@ -31,13 +32,37 @@ std::vector<std::string> changesOf(const AreaScanApplet& row) {
   return changes;
 }
 
+bool documents(std::span<const DocumentedParameter> parameters, std::int32_t id) {
+  for (const DocumentedParameter& parameter : parameters)
+    if (parameter.id == id) return true;
+  return false;
+}
+
+constexpr std::int32_t processingGainId = 300002;
+// Port A's frame-buffer width in the area-scan and line-scan designs, and that of port A's first frame
+// buffer in the link-aggregation designs.
+constexpr const char* bufferXLength = "Device1_Process0_Buffer_XLength";
+constexpr const char* linkAggregationXLength = "Device1_Process0_Buffer_0_DRAM_A_0_XLength";
+
+// Every area-scan applet has a trigger unit and a camera simulator and widths in steps of 4; the one
+// with a processing lookup table bounds its gain at 256.
+LoadedValueLimits areaScanLimits(const AreaScanApplet& row) {
+  return {.maxImageWidth = row.maxImageWidth,
+          .imageWidthStep = 4,
+          .processingGainMax = documents(row.parameters, processingGainId) ? std::optional{256.0} : std::nullopt,
+          .hasTriggerUnit = true,
+          .hasCameraSimulator = true};
+}
+
 FamilyApplet areaScanRow(const AreaScanApplet& row) {
   return {.name = row.name,
           .ports = 4,
           .parameterCount = static_cast<std::int32_t>(row.parameters.size()),
           .readOnlyIds = readOnlyIdsOf(row.parameters),
           .lackedIds = {row.absentIds.begin(), row.absentIds.end()},
-          .savedChanges = changesOf(row)};
+          .savedChanges = changesOf(row),
+          .loadedValueLimits = areaScanLimits(row),
+          .portAWidthRegister = bufferXLength};
 }
 
 std::vector<FamilyApplet> rows() {
@@ -55,6 +80,12 @@ std::vector<FamilyApplet> rows() {
       .readOnlyIds = linkAggregationReadOnly,
       .lackedIds = {12200, 300001, 14020, 30102, 30099},
       .savedChanges = {"FG_WIDTH@1=2048", "FG_SCALINGFACTOR_RED@1=2.5", "FG_BAYERINIT@1=0", "FG_TIMEOUT@0=777"},
+      .loadedValueLimits = {.maxImageWidth = 4096,
+                            .imageWidthStep = 8,
+                            .processingGainMax = 256.0,
+                            .hasTriggerUnit = true,
+                            .hasCameraSimulator = false},
+      .portAWidthRegister = linkAggregationXLength,
   });
   applets.push_back({
       .name = "Twin2xPlaneMono12",
@@ -63,6 +94,12 @@ std::vector<FamilyApplet> rows() {
       .readOnlyIds = linkAggregationReadOnly,
       .lackedIds = {13000, 13010, 13020, 13030, 300009, 300010, 300011},
       .savedChanges = {"FG_WIDTH@1=2048", "FG_FORMAT@1=1", "FG_PROCESSING_GAIN@1=2.5", "FG_TIMEOUT@0=777"},
+      .loadedValueLimits = {.maxImageWidth = 4096,
+                            .imageWidthStep = 16,
+                            .processingGainMax = 4096.0,
+                            .hasTriggerUnit = true,
+                            .hasCameraSimulator = false},
+      .portAWidthRegister = linkAggregationXLength,
   });
   // The line-scan applets share their switch table.
   const std::vector<std::int32_t> lineScanReadOnly{601,   2000,  2050,  3050,  3060,  3070,  3080,
@@ -76,7 +113,13 @@ std::vector<FamilyApplet> rows() {
                        .readOnlyIds = lineScanReadOnly,
                        .lackedIds = lineScanLacked,
                        .savedChanges = {"FG_WIDTH@1=4096", "FG_HEIGHT@2=2000", "FG_YOFFSET@2=100",
-                                        "FG_DIGIO_OUTPUT@3=2", "FG_GEN_ROLL@0=255", "FG_TIMEOUT@3=777"}});
+                                        "FG_DIGIO_OUTPUT@3=2", "FG_GEN_ROLL@0=255", "FG_TIMEOUT@3=777"},
+                       .loadedValueLimits = {.maxImageWidth = 16384,
+                                             .imageWidthStep = 4,
+                                             .processingGainMax = std::nullopt,
+                                             .hasTriggerUnit = false,
+                                             .hasCameraSimulator = true},
+                       .portAWidthRegister = bufferXLength});
   return applets;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -29,6 +30,9 @@ namespace fs = std::filesystem;
 using velq::KneeLutData;
 using velq::LutData;
 using velq::LutFile;
+using velq::TextFileReader;
+using velq::testing::FileOpenCounter;
+using velq::testing::makeFifo;
 
 // A table whose every entry differs from its index and from the others: 7 * i + 1.
 std::vector<std::int32_t> distinctEntries(std::uint32_t count) {
@@ -509,6 +513,49 @@ TEST_F(LutFileTest, ReadingAColourFileKeepsOneFileOpenUntilTheLutFileIsDestroyed
   }
   // Windows refuses to remove a file that is still open.
   EXPECT_TRUE(fs::remove(path));
+}
+
+// Every reader opens the path once and reads what it opened, so a FIFO or device put in the file's
+// place after a check is neither read nor waited on.
+TEST_F(LutFileTest, EveryReaderOpensItsFileOnce) {
+  const std::string path = pathOf("colour.lut");
+  const LutData table = record({1, 2}, 0);
+  ASSERT_EQ(LutFile().writeRgbLut(path, table, table, table), 0);
+  FileOpenCounter counter(path);
+  if (!counter.active()) GTEST_SKIP() << "this system does not tell when a file is opened";
+  const std::pair<const char*, std::function<void()>> readers[] = {
+      {"readLut", [&] { LutData lut; EXPECT_EQ(LutFile().readLut(path, lut, "[green]"), 0); }},
+      {"readRgbLut", [&] { LutData r, g, b; EXPECT_EQ(LutFile().readRgbLut(path, r, g, b), 0); }},
+      {"readKneeLut", [&] { KneeLutData lut{.values = {}, .count = 2}; EXPECT_EQ(LutFile().readKneeLut(path, lut, "[red]"), 0); }},
+      {"readRgbKneeLut", [&] {
+         KneeLutData r{.values = {}, .count = 2}, g = r, b = r;
+         EXPECT_EQ(LutFile().readRgbKneeLut(path, r, g, b), 0);
+       }},
+      {"open and read keys and entries", [&] {
+         LutFile file;
+         ASSERT_TRUE(file.open(path, false));
+         std::int32_t id = -1;
+         EXPECT_TRUE(file.readIntKey("id", id, "="));
+         std::vector<std::int32_t> values(2);
+         EXPECT_EQ(file.readIntValues(values, ',', "[blue]"), 2U);
+         file.writeText("# more\n");
+       }},
+  };
+  for (const auto& [name, read] : readers) {
+    read();
+    EXPECT_EQ(counter.opens(), 1U) << name;
+  }
+}
+
+TEST_F(LutFileTest, AnOpenTellsAMissingFileFromOneThatIsNoRegularFile) {
+  LutFile file;
+  EXPECT_FALSE(file.open(pathOf("missing.lut"), true));
+  EXPECT_EQ(file.openStatus(), TextFileReader::Status::CannotOpen);
+  if (!makeFifo(pathOf("fifo.lut"))) GTEST_SKIP() << "this system makes no FIFO";
+  EXPECT_FALSE(file.open(pathOf("fifo.lut"), true));
+  EXPECT_EQ(file.openStatus(), TextFileReader::Status::NotRegularFile);
+  EXPECT_TRUE(file.open(fileWith("[gray]\n"), true));
+  EXPECT_EQ(file.openStatus(), TextFileReader::Status::Reading);
 }
 
 TEST_F(LutFileTest, AWrittenFileIsCompleteAndClosedWhenTheWriterReturns) {

@@ -364,6 +364,21 @@ TEST_F(SpecialFileTest, LutFilesThatAreNoRegularFilesOrAboveTheBoundAreRefused) 
   EXPECT_EQ(fs::read_symlink(folder / "null.lut"), fs::path("/dev/null"));
 }
 
+// A load and a LUT read open their file once and read what they opened: a FIFO or device that
+// another program puts in the file's place after a check is neither read nor waited on.
+TEST_F(ConfigFileTest, ALoadAndALutReadOpenTheirFileOnce) {
+  ASSERT_EQ(save("counted.dcf"), 0);
+  ASSERT_EQ(setText("FG_LUT_SAVE_FILE", path("counted.lut")), 0);
+  FileOpenCounter configuration(path("counted.dcf"));
+  FileOpenCounter table(path("counted.lut"));
+  if (!configuration.active() || !table.active()) GTEST_SKIP() << "this system does not tell when a file is opened";
+  ASSERT_EQ(load("counted.dcf"), 0);
+  EXPECT_EQ(configuration.opens(), 1U);
+  ASSERT_EQ(setNumber("FG_LUT_TYPE", lutTypeCustom), 0);
+  ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", path("counted.lut")), 0);
+  EXPECT_EQ(table.opens(), 1U);
+}
+
 TEST_F(ConfigFileTest, ALutSaveThatCannotBeWrittenFailsAndKeepsThePreviousFileAndPath) {
   ASSERT_EQ(setText("FG_LUT_SAVE_FILE", path("gray.lut")), 0);
   const std::string previous = bytesOf("gray.lut");

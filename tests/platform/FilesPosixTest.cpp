@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using velq::os::adoptAttributes;
 using velq::os::openRegularFileForReading;
-using velq::os::ReadRefusal;
+using velq::os::OpenRefusal;
 using velq::os::writeTarget;
 
 constexpr uid_t nobodyUser = 65534;
@@ -80,9 +80,9 @@ TEST_F(PosixFileKind, ASocketIsNotReadAndIsNoWriteTarget) {
   const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(socketDescriptor, 0);
   ASSERT_EQ(bind(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  const velq::os::ReadStream opened = openRegularFileForReading(socketPath.c_str());
+  const velq::os::OpenedFile opened = openRegularFileForReading(socketPath.c_str());
   EXPECT_EQ(opened.stream, nullptr);
-  EXPECT_EQ(opened.refusal, ReadRefusal::NotRegularFile);
+  EXPECT_EQ(opened.refusal, OpenRefusal::NotRegularFile);
   EXPECT_EQ(writeTarget(socketPath.c_str()), std::nullopt);
   EXPECT_TRUE(fs::is_socket(socketPath));
   close(socketDescriptor);
@@ -93,9 +93,9 @@ TEST_F(PosixFileKind, AFileTheProcessMayNotReadCannotBeOpened) {
   fs::permissions(path("data.bin"), fs::perms::owner_write, fs::perm_options::replace);
   const velq::testing::UnprivilegedScope unprivileged;
   ASSERT_TRUE(unprivileged.active()) << "the process cannot give up its rights";
-  const velq::os::ReadStream opened = openRegularFileForReading(path("data.bin").c_str());
+  const velq::os::OpenedFile opened = openRegularFileForReading(path("data.bin").c_str());
   EXPECT_EQ(opened.stream, nullptr);
-  EXPECT_EQ(opened.refusal, ReadRefusal::CannotOpen);
+  EXPECT_EQ(opened.refusal, OpenRefusal::CannotOpen);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ using velq::os::folderPartLength;
 using velq::os::NewFileAccess;
 using velq::os::openRegularFileForReading;
 using velq::os::openTextStream;
-using velq::os::ReadRefusal;
-using velq::os::ReadStream;
+using velq::os::OpenRefusal;
+using velq::os::OpenedFile;
 using velq::os::replaceFile;
 using velq::os::setEnvironmentValue;
 using velq::os::temporaryDirectory;
@@ -342,7 +342,7 @@ TEST(Files, RefuseNullPathsAndNegativeDescriptors) {
   EXPECT_FALSE(adoptAttributes(-1, "velq_files_test_unused.txt"));
   EXPECT_FALSE(replaceFile(nullptr, "velq_files_test_unused.txt"));
   EXPECT_FALSE(replaceFile("velq_files_test_unused.txt", nullptr));
-  EXPECT_EQ(openRegularFileForReading(nullptr).refusal, ReadRefusal::CannotOpen);
+  EXPECT_EQ(openRegularFileForReading(nullptr).refusal, OpenRefusal::CannotOpen);
 }
 
 // ---- Which files open for reading, and which are write targets ----
@@ -356,7 +356,7 @@ using MakeTarget = std::optional<std::string> (*)(const fs::path& folder);
 struct TargetCase {
   const char* name;
   MakeTarget make;
-  ReadRefusal refusal;
+  OpenRefusal refusal;
 };
 
 void PrintTo(const TargetCase& c, std::ostream* stream) { *stream << c.name; }
@@ -374,32 +374,32 @@ std::optional<std::string> linkTo(const fs::path& folder, const std::optional<st
 }
 
 const TargetCase targetCases[] = {
-    {"RegularFile", regularFile, ReadRefusal::None},
-    {"LinkToRegularFile", [](const fs::path& f) { return linkTo(f, regularFile(f)); }, ReadRefusal::None},
+    {"RegularFile", regularFile, OpenRefusal::None},
+    {"LinkToRegularFile", [](const fs::path& f) { return linkTo(f, regularFile(f)); }, OpenRefusal::None},
     {"Missing", [](const fs::path& f) { return std::optional((f / "absent.bin").string()); },
-     ReadRefusal::CannotOpen},
+     OpenRefusal::CannotOpen},
     {"LinkToMissingFile", [](const fs::path& f) { return linkTo(f, (f / "absent.bin").string()); },
-     ReadRefusal::CannotOpen},
+     OpenRefusal::CannotOpen},
     {"Folder",
      [](const fs::path& f) {
        fs::create_directory(f / "data.bin");
        return std::optional((f / "data.bin").string());
      },
-     ReadRefusal::NotRegularFile},
+     OpenRefusal::NotRegularFile},
     {"Fifo",
      [](const fs::path& f) {
        const std::string path = (f / "data.bin").string();
        return velq::testing::makeFifo(path) ? std::optional(path) : std::nullopt;
      },
-     ReadRefusal::NotRegularFile},
-    {"DevNull", [](const fs::path&) { return characterDevice("/dev/null"); }, ReadRefusal::NotRegularFile},
-    {"DevZero", [](const fs::path&) { return characterDevice("/dev/zero"); }, ReadRefusal::NotRegularFile},
+     OpenRefusal::NotRegularFile},
+    {"DevNull", [](const fs::path&) { return characterDevice("/dev/null"); }, OpenRefusal::NotRegularFile},
+    {"DevZero", [](const fs::path&) { return characterDevice("/dev/zero"); }, OpenRefusal::NotRegularFile},
     {"LinkToDevZero", [](const fs::path& f) { return linkTo(f, characterDevice("/dev/zero")); },
-     ReadRefusal::NotRegularFile},
-    {"Nul", [](const fs::path&) { return windowsDeviceName("NUL"); }, ReadRefusal::NotRegularFile},
-    {"Con", [](const fs::path&) { return windowsDeviceName("CON"); }, ReadRefusal::NotRegularFile},
+     OpenRefusal::NotRegularFile},
+    {"Nul", [](const fs::path&) { return windowsDeviceName("NUL"); }, OpenRefusal::NotRegularFile},
+    {"Con", [](const fs::path&) { return windowsDeviceName("CON"); }, OpenRefusal::NotRegularFile},
     {"DeviceNamespacePath", [](const fs::path&) { return windowsDeviceName("\\\\.\\NUL"); },
-     ReadRefusal::NotRegularFile},
+     OpenRefusal::NotRegularFile},
 };
 
 std::string caseName(const testing::TestParamInfo<TargetCase>& info) { return info.param.name; }
@@ -412,9 +412,9 @@ std::pair<fs::file_type, fs::file_type> kindOf(const std::string& path) {
 
 // The answer, or nothing when none came within a few seconds: the call runs on a thread of its
 // own, left behind should it block, so that a blocking open fails the test instead of hanging it.
-std::optional<ReadStream> openWithinSeconds(const std::string& path) {
-  auto answer = std::make_shared<std::promise<ReadStream>>();
-  std::future<ReadStream> future = answer->get_future();
+std::optional<OpenedFile> openWithinSeconds(const std::string& path) {
+  auto answer = std::make_shared<std::promise<OpenedFile>>();
+  std::future<OpenedFile> future = answer->get_future();
   std::thread([answer, path] { answer->set_value(openRegularFileForReading(path.c_str())); }).detach();
   if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return std::nullopt;
   return future.get();
@@ -442,10 +442,10 @@ class ReadTarget : public MadeTarget {};
 
 TEST_P(ReadTarget, OpensOnlyARegularFileAsItsBytesAndAnswersAtOnce) {
   const auto before = kindOf(*target);
-  const std::optional<ReadStream> opened = openWithinSeconds(*target);
+  const std::optional<OpenedFile> opened = openWithinSeconds(*target);
   ASSERT_TRUE(opened) << "the open blocked";
   EXPECT_EQ(opened->refusal, GetParam().refusal);
-  EXPECT_EQ(opened->stream != nullptr, GetParam().refusal == ReadRefusal::None);
+  EXPECT_EQ(opened->stream != nullptr, GetParam().refusal == OpenRefusal::None);
   if (opened->stream != nullptr) {
     EXPECT_EQ(readWhole(opened->stream), fileBytes);
     EXPECT_EQ(std::fclose(opened->stream), 0);
@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, ReadTarget, testing::ValuesIn(targetCases), ca
 std::vector<TargetCase> notRegularFiles() {
   std::vector<TargetCase> cases;
   for (const TargetCase& c : targetCases)
-    if (c.refusal == ReadRefusal::NotRegularFile) cases.push_back(c);
+    if (c.refusal == OpenRefusal::NotRegularFile) cases.push_back(c);
   return cases;
 }
 

@@ -1,5 +1,5 @@
-// What tests of file code use that only some systems have: FIFOs, devices, and a limit on the
-// size of the files the process writes.
+// What tests of file code use that only some systems have: FIFOs, devices, a limit on the size of
+// the files the process writes, and a count of the times a file is opened.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,24 @@ private:
   std::uint64_t previousLimit_ = 0;
   // What the signal that a write past the limit raises did before.
   void (*previousHandler_)(int) = nullptr;
+};
+
+// Counts the times an existing file is opened, by any path to it, while the object lives. Inactive
+// where the system does not tell.
+class FileOpenCounter {
+public:
+  explicit FileOpenCounter(const std::string& path);
+  ~FileOpenCounter();
+  FileOpenCounter(const FileOpenCounter&) = delete;
+  FileOpenCounter& operator=(const FileOpenCounter&) = delete;
+
+  bool active() const { return watch_ >= 0; }
+  // The opens since the last call (or the start).
+  std::uint32_t opens();
+
+private:
+  int notifier_ = -1;
+  int watch_ = -1;
 };
 
 }  // namespace velq::testing

@@ -13,4 +13,8 @@ std::optional<std::string> windowsDeviceName(const char* name) { return std::str
 FileSizeLimit::FileSizeLimit(std::uint64_t) {}
 FileSizeLimit::~FileSizeLimit() = default;
 
+FileOpenCounter::FileOpenCounter(const std::string&) {}
+FileOpenCounter::~FileOpenCounter() = default;
+std::uint32_t FileOpenCounter::opens() { return 0; }
+
 }  // namespace velq::testing

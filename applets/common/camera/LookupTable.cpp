@@ -10,6 +10,7 @@
 #include "applets/common/camera/ProcessingLut.h"
 #include "framework/LutFile.h"
 #include "framework/ParameterValues.h"
+#include "framework/TextFileReader.h"
 
 namespace velq {
 namespace {
@@ -47,19 +48,21 @@ void applyProcessingLut(const CameraSet& set) {
   }
 }
 
-// Every section is read, in one pass over the file, before a table changes. A section's values are
-// taken as they are; a shorter section replaces only its table's leading entries. A file that is
-// not a regular one, or is larger than any LUT file, is refused whole.
+// Every section is read, in one pass over the file opened once, before a table changes. A section's
+// values are taken as they are; a shorter section replaces only its table's leading entries. A file
+// that is not a regular one, or is larger than any LUT file, is refused whole.
 void applyCustomLutFile(const CameraSet& set, const char* path) {
   if (set.block.lutType != lutTypeCustom || path == nullptr || *path == '\0') return;
-  if (!LutFile::fileExists(path)) throw int{AppletError::FileNotOpened};
   std::vector<LutData> sections;
   for (const LutChannel& channel : set.profile.lutChannels) sections.push_back(fileRecord(set, channel));
   LutFile file;
   const std::int32_t result = sections.size() == colourTableCount
                                   ? file.readRgbLut(path, sections[0], sections[1], sections[2])
                                   : file.readLut(path, sections.front(), set.profile.lutChannels.front().fileSection);
-  if (result != AppletError::Ok) throw int{AppletError::FileAccessFailed};
+  if (result != AppletError::Ok) {
+    const bool missing = file.openStatus() == TextFileReader::Status::CannotOpen;
+    throw int{missing ? AppletError::FileNotOpened : AppletError::FileAccessFailed};
+  }
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const LutData& read = sections[i];
     std::vector<std::uint32_t>& table = set.block.*set.profile.lutChannels[i].table;
