@@ -426,12 +426,7 @@ bool LutFile::openAs(const std::string& path, os::FileOpening opening) {
   close();
   const os::OpenedFile opened = os::openRegularFile(path.c_str(), opening);
   file_ = opened.stream;
-  if (file_ != nullptr) {
-    openStatus_ = TextFileReader::Status::Reading;
-  } else {
-    openStatus_ = opened.refusal == os::OpenRefusal::NotRegularFile ? TextFileReader::Status::NotRegularFile
-                                                                    : TextFileReader::Status::CannotOpen;
-  }
+  openRefusal_ = opened.refusal;
   return file_ != nullptr;
 }
 

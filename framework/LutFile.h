@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "framework/LutData.h"
-#include "framework/TextFileReader.h"
 #include "platform/Files.h"
 
 namespace velq {
@@ -108,9 +107,9 @@ public:
   // false on failure or when the file is not a regular file.
   bool openForWrite(const std::string& path);
   bool isOpen() const;
-  // How the last open went, also that of a file reader above: CannotOpen for a file that is
-  // missing or may not be opened, NotRegularFile for one that is no regular file, Reading once open.
-  TextFileReader::Status openStatus() const { return openStatus_; }
+  // Why the last open failed, also that of a file reader above: CannotOpen for a file that is
+  // missing or may not be opened, NotRegularFile for one that is no regular file; None once open.
+  os::OpenRefusal openRefusal() const { return openRefusal_; }
   // Flushes and closes the open file, if any.
   void close();
 
@@ -155,7 +154,7 @@ private:
   bool openAs(const std::string& path, os::FileOpening opening);
 
   std::FILE* file_ = nullptr;
-  TextFileReader::Status openStatus_ = TextFileReader::Status::CannotOpen;
+  os::OpenRefusal openRefusal_ = os::OpenRefusal::CannotOpen;
 };
 
 }  // namespace velq

@@ -197,6 +197,11 @@ protected:
     EXPECT_TRUE(savedAfter == savedBefore) << "the save after the load writes the file of before it";
   }
 
+  // The same, with the port's value read as the host program prints it.
+  void expectRefusedOnLoad(const RefusedValue& refusal) {
+    expectRefusedOnLoad(refusal, [&] { return valueOf(refusal.parameter, editedPort); });
+  }
+
   // Runs in other build folders share the temporary folder: the moment a test's folder is made keeps
   // it apart from theirs.
   TestFolder folder{"configuration_load_" + std::to_string(os::performanceCounter()) + "_"};
@@ -204,12 +209,12 @@ protected:
 
 TEST_P(ConfigurationLoadTest, IntegersTheSettersRefuseLeaveThePortAsItWas) {
   for (const RefusedValue& refusal : integerRefusals(row().loadedValueLimits))
-    expectRefusedOnLoad(refusal, [&] { return valueOf(refusal.parameter, editedPort); });
+    expectRefusedOnLoad(refusal);
 }
 
 TEST_P(ConfigurationLoadTest, DoublesTheSettersRefuseLeaveThePortAsItWas) {
   for (const RefusedValue& refusal : doubleRefusals(row().loadedValueLimits))
-    expectRefusedOnLoad(refusal, [&] { return valueOf(refusal.parameter, editedPort); });
+    expectRefusedOnLoad(refusal);
 }
 
 // A write of one of port A's parameters that fails once while a file is loaded, and a later key of
@@ -295,7 +300,7 @@ class LookupTableLoadTest : public ConfigurationLoadTest {};
 
 TEST_P(LookupTableLoadTest, ProcessingValuesTheSettersRefuseLeaveThePortAsItWas) {
   for (const RefusedValue& refusal : processingRefusals(*row().loadedValueLimits.processingGainMax))
-    expectRefusedOnLoad(refusal, [&] { return valueOf(refusal.parameter, editedPort); });
+    expectRefusedOnLoad(refusal);
 }
 
 TEST_P(LookupTableLoadTest, PathsTheSetterRefusesLeaveThePortsPathAsItWas) {

@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 using velq::KneeLutData;
 using velq::LutData;
 using velq::LutFile;
-using velq::TextFileReader;
 using velq::testing::FileOpenCounter;
 using velq::testing::makeFifo;
 
@@ -550,12 +549,12 @@ TEST_F(LutFileTest, EveryReaderOpensItsFileOnce) {
 TEST_F(LutFileTest, AnOpenTellsAMissingFileFromOneThatIsNoRegularFile) {
   LutFile file;
   EXPECT_FALSE(file.open(pathOf("missing.lut"), true));
-  EXPECT_EQ(file.openStatus(), TextFileReader::Status::CannotOpen);
+  EXPECT_EQ(file.openRefusal(), velq::os::OpenRefusal::CannotOpen);
   if (!makeFifo(pathOf("fifo.lut"))) GTEST_SKIP() << "this system makes no FIFO";
   EXPECT_FALSE(file.open(pathOf("fifo.lut"), true));
-  EXPECT_EQ(file.openStatus(), TextFileReader::Status::NotRegularFile);
+  EXPECT_EQ(file.openRefusal(), velq::os::OpenRefusal::NotRegularFile);
   EXPECT_TRUE(file.open(fileWith("[gray]\n"), true));
-  EXPECT_EQ(file.openStatus(), TextFileReader::Status::Reading);
+  EXPECT_EQ(file.openRefusal(), velq::os::OpenRefusal::None);
 }
 
 TEST_F(LutFileTest, AWrittenFileIsCompleteAndClosedWhenTheWriterReturns) {

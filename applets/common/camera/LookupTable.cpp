@@ -10,7 +10,7 @@
 #include "applets/common/camera/ProcessingLut.h"
 #include "framework/LutFile.h"
 #include "framework/ParameterValues.h"
-#include "framework/TextFileReader.h"
+#include "platform/Files.h"
 
 namespace velq {
 namespace {
@@ -60,7 +60,7 @@ void applyCustomLutFile(const CameraSet& set, const char* path) {
                                   ? file.readRgbLut(path, sections[0], sections[1], sections[2])
                                   : file.readLut(path, sections.front(), set.profile.lutChannels.front().fileSection);
   if (result != AppletError::Ok) {
-    const bool missing = file.openStatus() == TextFileReader::Status::CannotOpen;
+    const bool missing = file.openRefusal() == os::OpenRefusal::CannotOpen;
     throw int{missing ? AppletError::FileNotOpened : AppletError::FileAccessFailed};
   }
   for (std::size_t i = 0; i < sections.size(); ++i) {
