@@ -42,7 +42,7 @@ constexpr auto setRoutes = areaScan::setRoutesWith(setRoutesOf<bayerFilter>());
 constexpr auto getRoutes = areaScan::getRoutesWith(getRoutesOf<bayerFilter>());
 static_assert(setRoutes.size() == 86 && getRoutes.size() == 78);
 
-// Both passes of loading take the Bayer pattern and the white balance.
+// Loading takes the Bayer pattern and the white balance.
 constexpr auto portKeyTable = areaScan::portKeysWith(portKeysOf<bayerFilter>());
 static_assert(portKeyTable.size() == 47 && portKeys::namesAreUnique(portKeyTable));
 

@@ -63,7 +63,7 @@ constexpr auto getRoutes =
     linkAggregation::getRoutesWith(joined(getRoutesOf<bayerFilter>(), getRoutesOf<colourLuts>()));
 static_assert(setRoutes.size() == 100 && getRoutes.size() == 92);
 
-// Both passes of loading take the Bayer pattern and the white balance.
+// Loading takes the Bayer pattern and the white balance.
 constexpr auto portKeyTable =
     linkAggregation::portKeysWith(linkAggregation::imageFormatKeys, portKeysOf<bayerFilter>());
 static_assert(portKeyTable.size() == 57 && portKeys::namesAreUnique(portKeyTable));

@@ -101,8 +101,8 @@ void CameraApplet::saveParameterValues(Fg_ConfigFileParser& parser) {
     portKeys::savePort(parser, static_cast<std::int32_t>(camera), cameraGet(camera), tables.portKeys);
 }
 
-// The first missing key ends loading; what was stored and applied before it stays. A write that the
-// runtime or the board refuses fails the load too, once every key has had its turn.
+// The first missing key ends loading; what was loaded before it stays. A write that the runtime or
+// the board refuses fails the load too, once every key has had its turn.
 bool CameraApplet::loadParameterValues(Fg_ConfigFileParser& parser) {
   FailedWrites failedWrites;
   for (std::uint32_t camera = 0; camera < tables.profile.cameraCount; ++camera)

@@ -17,9 +17,7 @@ constexpr std::uint32_t longestTimeout = 2147483646;
 // The timeout is the runtime's own parameter of the camera's DMA index; no design register holds it.
 void setTimeout(const CameraSet& set, std::uint32_t value, bool throwOnError) {
   applySetting(set.block.timeout, value, checkRange(value, shortestTimeout, longestTimeout), throwOnError, [&] {
-    const std::int32_t result =
-        set.runtime.setRuntimeParameter(FG_TIMEOUT, &value, set.camera, ValueType::UInt32);
-    if (result != AppletError::Ok) throw int{result};
+    set.registers.checkRuntimeWrite(set.runtime.setRuntimeParameter(FG_TIMEOUT, &value, set.camera, ValueType::UInt32));
   });
 }
 

@@ -24,28 +24,27 @@ LutData fileRecord(const CameraSet& set, const LutChannel& channel) {
   return LutData{.values = {}, .id = channel.fileId, .nrOfElements = set.profile.lutEntries, .format = 0, .number = 0};
 }
 
-}  // namespace
-
-void writeLookupTable(const CameraSet& set, const LutChannel& channel) {
+// The table written whole from `values`; only once the design took it does the camera's cached table,
+// which the getters answer, hold them.
+void writeLookupTable(const CameraSet& set, const LutChannel& channel, std::vector<std::uint32_t>& values) {
   FieldValueBlock table{.valueType = ValueType::UInt32, .index = 0, .count = set.profile.lutEntries, .padding = 0,
-                        .values = (set.block.*channel.table).data()};
+                        .values = values.data()};
   set.registers.write(channel.role, set.camera, &table, set.camera, ValueType::FieldValues, true);
+  std::copy_n(values.begin(), set.profile.lutEntries, (set.block.*channel.table).begin());
 }
 
-// Every table gets the same values, computed once; a failed write leaves the later tables as they
-// were.
+}  // namespace
+
+// Every table gets the same values, computed once; a failed write leaves that table and the later
+// ones as they were.
 void applyProcessingLut(const CameraSet& set) {
   if (set.block.lutType != lutTypeProcessing || set.profile.lutChannels.empty()) return;
-  std::vector<std::uint32_t>& computed = set.block.*set.profile.lutChannels.front().table;
-  computeProcessingLut(std::span{computed}.first(set.profile.lutEntries), static_cast<std::int32_t>(set.profile.lutInBits),
+  std::vector<std::uint32_t> computed(set.profile.lutEntries);
+  computeProcessingLut(std::span{computed}, static_cast<std::int32_t>(set.profile.lutInBits),
                        static_cast<std::int32_t>(set.profile.lutOutBits), set.block.processingGain,
                        set.block.processingGamma, set.block.processingOffset,
                        static_cast<std::int32_t>(set.block.processingInvert));
-  for (const LutChannel& channel : set.profile.lutChannels) {
-    std::vector<std::uint32_t>& table = set.block.*channel.table;
-    if (&table != &computed) std::copy_n(computed.begin(), set.profile.lutEntries, table.begin());
-    writeLookupTable(set, channel);
-  }
+  for (const LutChannel& channel : set.profile.lutChannels) writeLookupTable(set, channel, computed);
 }
 
 // Every section is read, in one pass over the file opened once, before a table changes. A section's
@@ -65,12 +64,13 @@ void applyCustomLutFile(const CameraSet& set, const char* path) {
   }
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const LutData& read = sections[i];
-    std::vector<std::uint32_t>& table = set.block.*set.profile.lutChannels[i].table;
+    const LutChannel& channel = set.profile.lutChannels[i];
+    std::vector<std::uint32_t> values = set.block.*channel.table;
     const std::size_t count = std::min<std::size_t>({read.nrOfElements, set.profile.lutEntries, read.values.size()});
-    std::transform(read.values.begin(), read.values.begin() + static_cast<std::ptrdiff_t>(count), table.begin(),
+    std::transform(read.values.begin(), read.values.begin() + static_cast<std::ptrdiff_t>(count), values.begin(),
                    [](std::int32_t value) { return static_cast<std::uint32_t>(value); });
+    writeLookupTable(set, channel, values);
   }
-  for (const LutChannel& channel : set.profile.lutChannels) writeLookupTable(set, channel);
 }
 
 // A gray table is written in the grayscale form, three tables in the colour form.

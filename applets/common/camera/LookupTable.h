@@ -10,7 +10,6 @@ namespace velq {
 // write them while it is the user file's. Failures are thrown.
 void applyProcessingLut(const CameraSet& set);
 void applyCustomLutFile(const CameraSet& set, const char* path);
-void writeLookupTable(const CameraSet& set, const LutChannel& channel);
 // Writes the camera's cached tables as a LUT file, one section each; an empty path writes nothing.
 void saveLutFile(const CameraSet& set, const char* path);
 

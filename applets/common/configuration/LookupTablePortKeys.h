@@ -1,5 +1,5 @@
 // The configuration keys of a lookup table, in file order: its source, its file and the processing
-// values it is computed from, which reach the table through FG_LUT_TYPE's setter alone.
+// values it is computed from, which reach the table through FG_LUT_TYPE's setter.
 #pragma once
 
 #include <array>
@@ -12,12 +12,12 @@ namespace velq::lookupTableKeys {
 inline constexpr std::array<portKeys::PortKey, 6> sourceAndProcessing = [] {
   using namespace portKeys;
   return std::array<PortKey, 6>{{
-      integer("FG_LUT_TYPE", &Block::lutType, setLutType),
-      text("FG_LUT_CUSTOM_FILE", &Block::lutCustomFile, checkFilePath),
-      storedOnly("FG_PROCESSING_OFFSET", &Block::processingOffset, checkProcessingOffset),
-      storedOnly("FG_PROCESSING_GAIN", &Block::processingGain, checkProcessingGain),
-      storedOnly("FG_PROCESSING_GAMMA", &Block::processingGamma, checkProcessingGamma),
-      storedOnly("FG_PROCESSING_INVERT", &Block::processingInvert, checkProcessingInvert),
+      applyingStored("FG_LUT_TYPE", &Block::lutType, setLutType),
+      stored("FG_LUT_CUSTOM_FILE", &Block::lutCustomFile, checkFilePath, setLutCustomFile),
+      stored("FG_PROCESSING_OFFSET", &Block::processingOffset, checkProcessingOffset, setProcessingOffset),
+      stored("FG_PROCESSING_GAIN", &Block::processingGain, checkProcessingGain, setProcessingGain),
+      stored("FG_PROCESSING_GAMMA", &Block::processingGamma, checkProcessingGamma, setProcessingGamma),
+      stored("FG_PROCESSING_INVERT", &Block::processingInvert, checkProcessingInvert, setProcessingInvert),
   }};
 }();
 

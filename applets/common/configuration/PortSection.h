@@ -1,5 +1,4 @@
-// Saving and both loading passes of a camera port's section of a configuration file, over the
-// applet's key table.
+// Saving and loading a camera port's section of a configuration file, over the applet's key table.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +14,11 @@ namespace velq::portKeys {
 // keeps the previous file.
 void savePort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraGet& get, std::span<const PortKey> keys);
 
-// Both passes over the port's keys; false at the first key the file lacks, with what was stored
-// and applied before it kept. A value its check or its setter refuses leaves the parameter with
-// the value it held before the load.
+// Loads the port's keys up to the first one the file lacks (false then; the keys from it on keep
+// their values). The port ends in a state that sets of the file's values reach from the one before:
+// a value enters only through its setter, which checks it against what the port holds, and one that
+// a partner's value kept out is offered again once the partner changed. A refused value, or one
+// whose write fails, leaves the parameter as it was.
 bool loadPort(Fg_ConfigFileParser& parser, std::int32_t port, const CameraSet& set, std::span<const PortKey> keys);
 
 }  // namespace velq::portKeys

@@ -32,6 +32,12 @@ public:
   void read(DesignRegisterRole role, std::uint32_t camera, void* value, std::uint32_t dmaIndex, std::int32_t type,
             bool throwOnError) const;
 
+  // The result of a write of the runtime's own parameters, which no design register holds: counted
+  // and thrown as a refused write of these accessors is.
+  void checkRuntimeWrite(std::int32_t result) const { written(result, true); }
+  // The refused writes counted so far; 0 where nothing counts them.
+  std::uint32_t failedWriteCount() const { return failedWrites_ != nullptr ? failedWrites_->count : 0; }
+
   // A camera-simulator register on the board; only a successful write changes its cache entry. A
   // register the design does not know is refused (-12) without a write.
   std::int32_t writeDirect(DesignRegisterRole role, std::uint32_t camera, std::uint64_t value,

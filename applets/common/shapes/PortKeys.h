@@ -1,5 +1,5 @@
 // The keys of a camera port's section of a configuration file, in file order, with what saving
-// writes and what both passes of loading do with each. An applet's key table is a list of these.
+// writes and what loading does with each. An applet's key table is a list of these.
 #pragma once
 
 #include <cstddef>
@@ -16,21 +16,32 @@ namespace velq::portKeys {
 using Block = CameraParameterBlock;
 using IntegerSetter = void (*)(const CameraSet&, std::uint32_t, bool);
 using DoubleSetter = void (*)(const CameraSet&, double, bool);
+using TextSetter = void (*)(const CameraSet&, const char*, bool);
 
-// The check a stored-only value passes before loading stores it: valueAccepted or the code a set
-// of the parameter answers. A null check accepts every value.
+// The check of a stored value, its setter's own: valueAccepted or the code a set of the parameter
+// answers. A null check accepts every value.
 template <typename Value>
 using Check = std::int32_t (*)(const CameraSet&, Value);
 
-// Loading reads a port's section twice. The first pass stores each value in the block, unchecked
-// where a setter follows, so every setter of the second pass sees the partners it is checked
-// against; the second hands each value to its setter, which starts from the value the parameter
-// held before the load. A null setter is not called by loading.
+// What loading does with a key's value. Loading hands each value to its setter as a set of it
+// would, so that a value the setter refuses never reaches the port or a partner's check.
+enum class Loading : std::uint8_t {
+  // Handed to the setter in key order, and again after the others while a partner kept it out.
+  Set,
+  // Stored once its check accepts it, to take effect through the ApplyStored key's setter; where
+  // that setter refuses the file's value, handed to its own setter instead.
+  Stored,
+  // Handed to the setter once the Set keys are loaded, with the stored values in place.
+  ApplyStored,
+  // Written by saving, never read by loading.
+  Skipped,
+};
+
 struct IntegerKey {
   const char* name;
   std::uint32_t Block::*field;
   IntegerSetter setter;
-  bool storedRaw;
+  Loading loading;
   Check<std::uint32_t> check;
 };
 // With a getter, saving writes what the hardware holds rather than the block's value.
@@ -39,44 +50,51 @@ struct DoubleKey {
   double Block::*field;
   DoubleSetter setter;
   Getter getter;
+  Loading loading;
   Check<double> check;
 };
-// Stored only; the file name takes effect through another parameter's setter.
+// A file name, always stored.
 struct TextKey {
   const char* name;
   std::string Block::*field;
+  TextSetter setter;
   Check<std::string_view> check;
 };
 using PortKey = std::variant<IntegerKey, DoubleKey, TextKey>;
 
 constexpr PortKey integer(const char* name, std::uint32_t Block::*field, IntegerSetter setter) {
-  return IntegerKey{name, field, setter, true, nullptr};
+  return IntegerKey{name, field, setter, Loading::Set, nullptr};
 }
 constexpr PortKey real(const char* name, double Block::*field, DoubleSetter setter) {
-  return DoubleKey{name, field, setter, nullptr, nullptr};
+  return DoubleKey{name, field, setter, nullptr, Loading::Set, nullptr};
 }
 constexpr PortKey measured(const char* name, double Block::*field, Getter getter, DoubleSetter setter) {
-  return DoubleKey{name, field, setter, getter, nullptr};
+  return DoubleKey{name, field, setter, getter, Loading::Set, nullptr};
 }
-constexpr PortKey text(const char* name, std::string Block::*field, Check<std::string_view> check) {
-  return TextKey{name, field, check};
+// The parameter whose setter applies the stored values.
+constexpr PortKey applyingStored(const char* name, std::uint32_t Block::*field, IntegerSetter setter) {
+  return IntegerKey{name, field, setter, Loading::ApplyStored, nullptr};
 }
-// A value that reaches the hardware through another parameter's setter, stored by the first pass
-// when its own setter's check accepts it.
-constexpr PortKey storedOnly(const char* name, double Block::*field, Check<double> check) {
-  return DoubleKey{name, field, nullptr, nullptr, check};
+constexpr PortKey stored(const char* name, double Block::*field, Check<double> check, DoubleSetter setter) {
+  return DoubleKey{name, field, setter, nullptr, Loading::Stored, check};
 }
-constexpr PortKey storedOnly(const char* name, std::uint32_t Block::*field, Check<std::uint32_t> check) {
-  return IntegerKey{name, field, nullptr, true, check};
+constexpr PortKey stored(const char* name, std::uint32_t Block::*field, Check<std::uint32_t> check,
+                         IntegerSetter setter) {
+  return IntegerKey{name, field, setter, Loading::Stored, check};
 }
-// The trigger controller's transition starts from the block's mode and state, so the file's
-// value must reach the block through the setter alone.
-constexpr PortKey appliedOnly(const char* name, std::uint32_t Block::*field, IntegerSetter setter) {
-  return IntegerKey{name, field, setter, false, nullptr};
+constexpr PortKey stored(const char* name, std::string Block::*field, Check<std::string_view> check,
+                         TextSetter setter) {
+  return TextKey{name, field, setter, check};
 }
-// Written by saving, never read by loading.
 constexpr PortKey savedOnly(const char* name, std::uint32_t Block::*field) {
-  return IntegerKey{name, field, nullptr, false, nullptr};
+  return IntegerKey{name, field, nullptr, Loading::Skipped, nullptr};
+}
+
+constexpr Loading loadingOf(const IntegerKey& key) { return key.loading; }
+constexpr Loading loadingOf(const DoubleKey& key) { return key.loading; }
+constexpr Loading loadingOf(const TextKey&) { return Loading::Stored; }
+constexpr Loading loadingOf(const PortKey& key) {
+  return std::visit([](const auto& row) { return loadingOf(row); }, key);
 }
 
 constexpr const char* nameOf(const PortKey& key) {

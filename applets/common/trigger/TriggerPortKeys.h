@@ -17,8 +17,8 @@ namespace velq::triggerKeys {
 inline constexpr std::array<portKeys::PortKey, 21> modeInputAndGenerators = [] {
   using namespace portKeys;
   return std::array<PortKey, 21>{{
-      appliedOnly("FG_AREATRIGGERMODE", &Block::areaTriggerMode, setAreaTriggerMode),
-      appliedOnly("FG_TRIGGERSTATE", &Block::triggerState, setTriggerState),
+      integer("FG_AREATRIGGERMODE", &Block::areaTriggerMode, setAreaTriggerMode),
+      integer("FG_TRIGGERSTATE", &Block::triggerState, setTriggerState),
       measured("FG_TRIGGER_FRAMESPERSECOND", &Block::triggerFramesPerSecond, getTriggerFramesPerSecond,
                setTriggerFramesPerSecond),
       measured("FG_TRIGGERIN_DEBOUNCE", &Block::triggerInDebounce, getTriggerInDebounce, setTriggerInDebounce),

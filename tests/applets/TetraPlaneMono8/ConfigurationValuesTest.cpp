@@ -248,10 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "FG_TRIGGER_PULSEFORMGEN0_WIDTH"}));
 
 // A key missing from the last section ends loading with -5000: what the earlier ports took stays,
-// and so do the missing port's values stored or applied before that key.
+// the missing port takes the keys before that key and keeps its values from there on.
 struct MissingKey {
   const char* key;
-  std::uint64_t lastPortWidthInHardware;
+  std::uint64_t lastPortPeriod;
 };
 
 void PrintTo(const MissingKey& c, std::ostream* out) { *out << c.key; }
@@ -276,17 +276,17 @@ TEST_P(MissingKeyTest, EndsLoadingAndKeepsWhatCameBefore) {
     EXPECT_EQ(bufferValue(port, "XLength"), 2048u) << port;
     EXPECT_EQ(period(port), periodOf100Hz) << port;
   }
-  EXPECT_EQ(get(width, 3), 2048u) << "stored by the first pass";
-  EXPECT_EQ(bufferValue(3, "XLength"), c.lastPortWidthInHardware);
-  EXPECT_EQ(period(3), periodOf8Hz) << "the rate's setter comes after the missing key";
+  EXPECT_EQ(get(width, 3), 2048u) << "the width comes before the missing key";
+  EXPECT_EQ(bufferValue(3, "XLength"), 2048u) << "and reaches the design";
+  EXPECT_EQ(period(3), c.lastPortPeriod);
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigurationValues, MissingKeyTest,
                          ::testing::Values(
-                             // Read by the first pass: no setter of the port has run.
-                             MissingKey{"FG_TRIGGERIN_SRC", 1024},
-                             // Read by the second pass only, after the width's setter.
-                             MissingKey{"FG_TRIGGERSTATE", 2048}));
+                             // After the rate.
+                             MissingKey{"FG_TRIGGERIN_SRC", periodOf100Hz},
+                             // Before the rate.
+                             MissingKey{"FG_TRIGGERSTATE", periodOf8Hz}));
 
 }  // namespace
 }  // namespace velq::testing

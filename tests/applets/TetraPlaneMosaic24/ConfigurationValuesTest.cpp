@@ -92,9 +92,8 @@ TEST_F(ConfigurationValuesTest, APatternOrGainTheSettersRefuseLeavesThePreviousV
   EXPECT_EQ(designDouble(1, "White_GreenCoefficient"), 2.5);
 }
 
-// Loading stops at port A's first pass: keys 1 to 16 are stored, nothing after them, and no
-// setter has run.
-TEST_F(ConfigurationValuesTest, AFileWithoutThePatternFailsAfterPortAsFirstSixteenKeysAreStored) {
+// Loading stops at port A's pattern, key 17: the keys before it are loaded, nothing after them.
+TEST_F(ConfigurationValuesTest, AFileWithoutThePatternFailsAfterPortAsFirstSixteenKeysAreLoaded) {
   ASSERT_NE(create(0), nullptr);
   ASSERT_EQ(save(), 0);
   Lines lines = readLines(file());
@@ -106,12 +105,10 @@ TEST_F(ConfigurationValuesTest, AFileWithoutThePatternFailsAfterPortAsFirstSixte
   }
   writeLines(lines, file());
 
-  boardsim_log_clear();
   EXPECT_EQ(load(), configLoadFailed);
   EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), configLoadFailed);
-  EXPECT_TRUE(loggedCalls("Fg_setParameterWithType").empty());
-  EXPECT_TRUE(loggedCalls("hwWriteRegister").empty());
-  EXPECT_EQ(get(width, 0), 2048u) << "key 3 stored";
+  EXPECT_EQ(get(width, 0), 2048u) << "key 3 loaded";
+  EXPECT_EQ(designValue(processRegister(0, "Buffer_XLength").c_str(), 0), 2048u) << "into the design";
   EXPECT_EQ(get<double>(scalingFactorBlue, 0), 1.0) << "key 18 not reached";
   EXPECT_EQ(get(inputSource, 0), 0u) << "key 25 not reached";
   EXPECT_EQ(get(width, 1), 1024u) << "port B not reached";

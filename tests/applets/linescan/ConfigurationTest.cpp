@@ -99,7 +99,7 @@ TEST_P(LineScanConfiguration, ValuesOfEveryPortLoadBackIntoAFreshInstanceAndReac
   EXPECT_EQ(readLines(file()), lines) << "saved again unchanged";
 }
 
-TEST_P(LineScanConfiguration, TheFirstPassLetsEachSizeSeeTheFilesOffset) {
+TEST_P(LineScanConfiguration, ASizeRefusedAgainstTheOldOffsetIsTakenOnceTheFilesOffsetIsIn) {
   ASSERT_NE(create(0), nullptr);
   ASSERT_EQ(set(300, 15000, 2), 0);
   ASSERT_EQ(save(), 0);
@@ -124,8 +124,8 @@ TEST_P(LineScanConfiguration, AKeyMissingFromPortCOnStopsTheLoadAfterPortsAAndB)
   EXPECT_EQ(load(), configLoadFailed);
   EXPECT_EQ(get(100, 0), 2048u);
   EXPECT_TRUE(written("Buffer_XLength", 1));
-  EXPECT_EQ(get(100, 2), 2048u) << "cached by the first pass";
-  EXPECT_FALSE(written("Buffer_XLength", 2)) << "but not applied";
+  EXPECT_EQ(get(100, 2), 2048u) << "the width comes before the missing key";
+  EXPECT_TRUE(written("Buffer_XLength", 2));
   EXPECT_EQ(get(100, 3), 1024u);
 }
 

@@ -26,8 +26,8 @@ TEST_P(ConfigurationMatrixTest, AKeyMissingInTheSecondSectionStopsAfterTheFirstI
   EXPECT_EQ(load(), configLoadFailed);
   EXPECT_EQ(get(widthId, 0), 2048u);
   EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 0), 2048u);
-  EXPECT_EQ(get(widthId, 1), 512u) << "stored by the first pass";
-  EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 1), 1024u) << "the second pass never ran";
+  EXPECT_EQ(get(widthId, 1), 512u) << "the width comes before the missing key";
+  EXPECT_EQ(imageValue("Buffer_0_DRAM_A_0_XLength", 1), 512u);
 }
 
 // A value that its setter refuses leaves the value the parameter held before the load, which is
