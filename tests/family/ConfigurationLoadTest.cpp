@@ -20,14 +20,12 @@
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/family/FamilyApplets.h"
-#include "tests/integration/AppletSession.h"
-#include "tools/HostSession.h"
+#include "tests/family/LoadSession.h"
 #include "tools/ParameterTarget.h"
 
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t withDefaults = 0;
 constexpr std::int32_t fileNotOpened = -2076;
 constexpr std::int32_t configLoadFailed = -5000;
 constexpr std::int32_t valueOutOfRange = -6000;
@@ -117,36 +115,8 @@ std::string keyLine(Lines& lines, std::uint32_t port, const std::string& key) {
   return line == lines.end() ? std::string{} : *line;
 }
 
-std::vector<FamilyApplet> lookupTableApplets() {
-  std::vector<FamilyApplet> applets;
-  std::copy_if(familyApplets().begin(), familyApplets().end(), std::back_inserter(applets),
-               [](const FamilyApplet& applet) { return applet.loadedValueLimits.processingGainMax.has_value(); });
-  return applets;
-}
-
-class ConfigurationLoadTest : public AppletMatrix<AppletTest, FamilyApplet> {
+class ConfigurationLoadTest : public AppletMatrix<LoadSession, FamilyApplet> {
 protected:
-  // A fresh instance after the default set, as a host has one before it loads a file.
-  void recreate() {
-    freeInstance();
-    ASSERT_NE(create(withDefaults), nullptr);
-  }
-  std::string run(host::Verb verb, const std::string& argument) {
-    return host::HostSession(applet(), slot()).run({verb, {argument}}).text;
-  }
-  static std::string target(const std::string& parameter, std::uint32_t port) {
-    return parameter + "@" + std::to_string(port);
-  }
-  std::string set(const std::string& parameter, std::uint32_t port, const std::string& value) {
-    return run(host::Verb::Set, target(parameter, port) + "=" + value);
-  }
-  // The value as the host program prints it (a number in the shortest form that reads back the
-  // same), or its "error CODE".
-  std::string valueOf(const std::string& parameter, std::uint32_t port) {
-    const std::string text = run(host::Verb::Get, target(parameter, port));
-    const auto equals = text.find(" = ");
-    return equals == std::string::npos ? text : text.substr(equals + 3);
-  }
   // The port's path read as a host reads it, into 1024 bytes; the bytes after them are a canary that
   // a get writing more than a path that fits would overwrite.
   std::string pathOf(std::uint32_t port) {
@@ -165,10 +135,6 @@ protected:
     return applet().Fg_setParameterWithType(slot(), lutCustomFileId, path.c_str(), port,
                                             host::typeCodeOf(host::ValueForm::Text));
   }
-  std::int32_t save(const std::string& path) { return applet().Fg_saveConfig(slot(), path.c_str()); }
-  std::int32_t load(const std::string& path) { return applet().Fg_loadConfig(slot(), path.c_str()); }
-  std::int32_t lastError() { return applet().Fg_getLastErrorNumber(slot()); }
-
   // With the port at its held value: a file saved, its line of the parameter given the refused
   // value and loaded leaves the port as `readBack` read it before, and a save then writes the file
   // of before the load.
@@ -221,7 +187,8 @@ TEST_P(ConfigurationLoadTest, DoublesTheSettersRefuseLeaveThePortAsItWas) {
 // the same port.
 struct FailingWrite {
   std::string label;
-  const char* function;
+  // The calls that fail once, one of each: the older entry generation sets runtime values untyped.
+  std::vector<const char*> functions;
   std::int32_t match;
   std::int64_t number;
   std::string name;
@@ -230,17 +197,24 @@ struct FailingWrite {
   std::string fileValue;
   std::string laterParameter;
   std::string laterFileValue;
+  // The runtime's own parameter that holds the value, read through its id; empty for none.
+  std::string runtimeId;
 };
 
+// The runtime's timeout, as the applets write it and as a host reads it through the applet.
+constexpr std::int64_t timeoutId = 600;
+const std::string runtimeTimeoutId = "2000600";
 // CamGenEnable0 is at this address in every design with a camera simulator.
 constexpr std::int64_t generatorEnableAddressOfPortA = 0x1000;
 
 std::vector<FailingWrite> failingWrites(const FamilyApplet& applet) {
-  std::vector<FailingWrite> rows{{"RuntimeWriteOfTheWidth", "Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0,
-                                  applet.portAWidthRegister, "FG_WIDTH", "512", "2048", "FG_HEIGHT", "1000"}};
+  std::vector<FailingWrite> rows{{"RuntimeWriteOfTheWidth", {"Fg_setParameterWithType"}, BOARDSIM_MATCH_NAME, 0,
+                                  applet.portAWidthRegister, "FG_WIDTH", "512", "2048", "FG_HEIGHT", "1000", ""},
+                                 {"RuntimeParameterTimeout", {"Fg_setParameterWithType", "Fg_setParameter"}, BOARDSIM_MATCH_ID, timeoutId, "",
+                                  "FG_TIMEOUT", "777", "1234", "FG_HEIGHT", "1000", runtimeTimeoutId}};
   if (applet.loadedValueLimits.hasCameraSimulator)
-    rows.push_back({"BoardWriteOfTheGeneratorSwitch", "hwWriteRegister", BOARDSIM_MATCH_ADDRESS,
-                    generatorEnableAddressOfPortA, "", "FG_GEN_ENABLE", "0", "1", "FG_GEN_ROLL", "255"});
+    rows.push_back({"BoardWriteOfTheGeneratorSwitch", {"hwWriteRegister"}, BOARDSIM_MATCH_ADDRESS,
+                    generatorEnableAddressOfPortA, "", "FG_GEN_ENABLE", "0", "1", "FG_GEN_ROLL", "255", ""});
   return rows;
 }
 
@@ -249,6 +223,7 @@ std::vector<FailingWrite> failingWrites(const FamilyApplet& applet) {
 TEST_P(ConfigurationLoadTest, AWriteThatFailsDuringALoadFailsItWhileTheOtherKeysLoad) {
   for (const FailingWrite& write : failingWrites(row())) {
     SCOPED_TRACE(write.label);
+    boardsim_fault_clear();
     recreate();
     ASSERT_EQ(set(write.parameter, 0, write.held), "ok");
     const std::string before = folder.file("before.dcf");
@@ -259,12 +234,15 @@ TEST_P(ConfigurationLoadTest, AWriteThatFailsDuringALoadFailsItWhileTheOtherKeys
     replaceValue(lines, 0, write.laterParameter, write.laterFileValue);
     replaceValue(lines, 1, "FG_WIDTH", "1536");
     writeLines(lines, edited);
-    ASSERT_EQ(boardsim_fault_add(write.function, write.match, write.number, write.name.c_str(), 0, BOARDSIM_ERR_FAILED),
-              0);
+    for (const char* function : write.functions)
+      ASSERT_EQ(boardsim_fault_add(function, write.match, write.number, write.name.c_str(), 0, BOARDSIM_ERR_FAILED), 0);
 
     EXPECT_EQ(load(edited), configLoadFailed);
     EXPECT_EQ(lastError(), configLoadFailed);
     EXPECT_EQ(valueOf(write.parameter, 0), write.held) << "the parameter whose write failed";
+    if (!write.runtimeId.empty()) {
+      EXPECT_EQ(valueOf(write.runtimeId, 0), write.held) << "in the runtime";
+    }
     EXPECT_EQ(valueOf(write.laterParameter, 0), write.laterFileValue) << "a later key of the same port";
     EXPECT_EQ(valueOf("FG_WIDTH", 1), "1536") << "a key of a later port";
   }
@@ -327,6 +305,41 @@ TEST_P(LookupTableLoadTest, TheLongestPathASetTakesLoadsWhole) {
   recreate();
   EXPECT_EQ(load(saved), 0);
   EXPECT_EQ(pathOf(editedPort), longest);
+}
+
+// A failed write of the processor's table leaves the processing values the load brought and the
+// table in the design as they were; the getters describe that table.
+TEST_P(LookupTableLoadTest, AFailedTableWriteLeavesTheValuesAndTheTableAsTheyWere) {
+  recreate();
+  boardsim_log_clear();
+  ASSERT_EQ(set("FG_PROCESSING_GAIN", editedPort, "1.5"), "ok");
+  const std::vector<BoardsimLogEntry> tableWrites = loggedCalls("Fg_setParameterWithType");
+  ASSERT_FALSE(tableWrites.empty());
+  const std::string table = tableWrites.front().name;
+  const auto designTable = [&] {
+    std::vector<std::uint64_t> elements;
+    std::uint64_t value = 0;
+    for (std::uint32_t i = 0; boardsim_get_design_element(board_, table.c_str(), 0, i, &value) == 1; ++i)
+      elements.push_back(value);
+    return elements;
+  };
+  const std::vector<std::uint64_t> tableBefore = designTable();
+  const std::string lutValueBefore = run(host::Verb::Get, "FG_LUT_VALUE@1");
+  const std::string saved = folder.file("saved.dcf");
+  ASSERT_EQ(save(saved), 0);
+  Lines lines = readLines(saved);
+  replaceValue(lines, editedPort, "FG_PROCESSING_GAIN", "2");
+  replaceValue(lines, editedPort, "FG_PROCESSING_INVERT", "1");
+  writeLines(lines, saved);
+  ASSERT_EQ(boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0, table.c_str(), 0, BOARDSIM_ERR_FAILED),
+            0);
+
+  EXPECT_EQ(load(saved), configLoadFailed);
+  EXPECT_EQ(lastError(), configLoadFailed);
+  EXPECT_EQ(valueOf("FG_PROCESSING_GAIN", editedPort), "1.5");
+  EXPECT_EQ(valueOf("FG_PROCESSING_INVERT", editedPort), "0");
+  EXPECT_EQ(designTable(), tableBefore) << table;
+  EXPECT_EQ(run(host::Verb::Get, "FG_LUT_VALUE@1"), lutValueBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, ConfigurationLoadTest, ::testing::ValuesIn(familyApplets()), AppletName{});

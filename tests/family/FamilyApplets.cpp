@@ -2,7 +2,9 @@
 // area-scan matrix, typed from the same documents; the others are typed here.
 #include "tests/family/FamilyApplets.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "tests/applets/areascan/AreaScanApplets.h"
@@ -62,7 +64,8 @@ FamilyApplet areaScanRow(const AreaScanApplet& row) {
           .lackedIds = {row.absentIds.begin(), row.absentIds.end()},
           .savedChanges = changesOf(row),
           .loadedValueLimits = areaScanLimits(row),
-          .portAWidthRegister = bufferXLength};
+          .portAWidthRegister = bufferXLength,
+          .unloadedKeys = {"FG_DIGIO_OUTPUT"}};
 }
 
 std::vector<FamilyApplet> rows() {
@@ -86,6 +89,7 @@ std::vector<FamilyApplet> rows() {
                             .hasTriggerUnit = true,
                             .hasCameraSimulator = false},
       .portAWidthRegister = linkAggregationXLength,
+      .unloadedKeys = {},
   });
   applets.push_back({
       .name = "Twin2xPlaneMono12",
@@ -100,6 +104,7 @@ std::vector<FamilyApplet> rows() {
                             .hasTriggerUnit = true,
                             .hasCameraSimulator = false},
       .portAWidthRegister = linkAggregationXLength,
+      .unloadedKeys = {},
   });
   // The line-scan applets share their switch table.
   const std::vector<std::int32_t> lineScanReadOnly{601,   2000,  2050,  3050,  3060,  3070,  3080,
@@ -119,7 +124,8 @@ std::vector<FamilyApplet> rows() {
                                              .processingGainMax = std::nullopt,
                                              .hasTriggerUnit = false,
                                              .hasCameraSimulator = true},
-                       .portAWidthRegister = bufferXLength});
+                       .portAWidthRegister = bufferXLength,
+                       .unloadedKeys = {}});
   return applets;
 }
 
@@ -127,6 +133,13 @@ std::vector<FamilyApplet> rows() {
 
 std::span<const FamilyApplet> familyApplets() {
   static const std::vector<FamilyApplet> applets = rows();
+  return applets;
+}
+
+std::vector<FamilyApplet> lookupTableApplets() {
+  std::vector<FamilyApplet> applets;
+  std::copy_if(familyApplets().begin(), familyApplets().end(), std::back_inserter(applets),
+               [](const FamilyApplet& applet) { return applet.loadedValueLimits.processingGainMax.has_value(); });
   return applets;
 }
 

@@ -35,10 +35,14 @@ struct FamilyApplet {
   LoadedValueLimits loadedValueLimits;
   // The design register that port A's FG_WIDTH is written to.
   std::string portAWidthRegister;
+  // The keys of a port section that loading leaves as they are.
+  std::vector<std::string> unloadedKeys;
 };
 
 inline void PrintTo(const FamilyApplet& applet, std::ostream* out) { *out << applet.name; }
 
 std::span<const FamilyApplet> familyApplets();
+// The applets with a processing lookup table, which also take their table from a path.
+std::vector<FamilyApplet> lookupTableApplets();
 
 }  // namespace velq::testing
