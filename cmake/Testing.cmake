@@ -6,10 +6,12 @@ include(CheckExports)
 if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-  # GoogleTest's own project predates the policy; it is built as optimised as the rest.
-  set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
   foreach(lib gtest gtest_main gmock gmock_main)
+    # Compiled once as plain objects rather than again in every test program's link-time step.
+    # Its GCC visibility attributes mean nothing to a Windows target: its own sources are told so.
+    set_target_properties(${lib} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+    target_compile_options(${lib} PRIVATE -Wno-attributes)
     target_link_options(${lib} INTERFACE -static -static-libgcc -static-libstdc++)
     if(NOT TARGET GTest::${lib})
       add_library(GTest::${lib} ALIAS ${lib})

@@ -83,8 +83,10 @@ inline constexpr std::array<DesignRegisterGroup, 6> cameraSimulatorGroups{{
 inline constexpr auto triggerUnitGroups = joined(TriggerUnit::groups(), cameraSimulatorGroups);
 static_assert(triggerUnitGroups.size() == 45);
 
-// The camera simulator's registers before the first write.
-inline constexpr std::array<RegisterCachePreset, 8> cachePresets{{
+// The camera simulator's registers before the first write. A copy of its own in every translation
+// unit: a table that keeps the address of an inline variable leaves the Windows link-time optimiser
+// a COMDAT section without its symbol.
+constexpr std::array<RegisterCachePreset, 8> cachePresets{{
     {CamGenEnable, 0},   {CamGenStart, 1},  {CamGenWidth, 2048}, {CamGenLineWidth, 2080},
     {CamGenHeight, 1024}, {CamGenActive, 3}, {CamGenPassive, 29}, {CamGenRoll, 1},
 }};
