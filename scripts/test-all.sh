@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and tests every flavour: native, native with AddressSanitizer and UndefinedBehaviorSanitizer,
-# Windows x64 under Wine; the concurrency tests under ThreadSanitizer; then the fuzz targets for a
-# bounded time. Installs the packages it needs first when run as root.
+# Windows x64 under Wine; the test programs that start threads under ThreadSanitizer; then the fuzz
+# targets for a bounded time. Installs the packages it needs first when run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -20,10 +20,11 @@ for flavour in native asan windows; do
   ctest --preset "$flavour" "${repeat[@]}"
 done
 
-echo "=== tsan (concurrency)"
+echo "=== tsan (test programs that start threads)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target applet_concurrency_test TetraPlaneMono8 grabcore5
-ctest --preset tsan -R concurrency
+# threaded_tests builds the programs labelled "threads" (starts_threads in tests/) and what they load.
+cmake --build --preset tsan -j "$jobs" --target threaded_tests
+ctest --preset tsan -L '^threads$'
 
 echo "=== fuzz"
 cmake --preset fuzz >/dev/null

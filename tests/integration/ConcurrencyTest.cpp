@@ -1,10 +1,13 @@
-// Parameter sets and gets from many threads, on one instance and on separate instances: every
-// write is read back and none is lost; the description and saving run beside the setters.
+// Parameter sets and gets from many threads, on one instance and on separate instances, for one
+// applet of each family: every write is read back and none is lost; the description and saving run
+// beside the setters.
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/applets/common/AppletMatrix.h"
+#include "tests/integration/AppletOfEachFamily.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
@@ -16,14 +19,16 @@ constexpr std::uint32_t iterations = 2000;
 constexpr std::uint32_t firstRegister = 0x1000;
 constexpr std::uint32_t registerStride = 4;
 
-class ConcurrencyTest : public AppletTest {
+class ConcurrencyTest : public AppletMatrix<AppletTest, FamilyMember> {
 protected:
   ConcurrencyTest() { boardsim_log_enable(0); }
   ScopedEnvironment directAccess_{"VELQ_ENABLE_DRA", "yes"};
 };
 
-// Writes and reads back one register many times; answers the number of mismatches.
-int hammerRegister(const host::AppletExports& applet, host::Slot slot, std::uint32_t address, std::uint32_t tag) {
+// Writes and reads back one register many times, reading the runtime's timeout of a port between;
+// answers the number of mismatches.
+int hammerRegister(const host::AppletExports& applet, host::Slot slot, std::uint32_t address, std::uint32_t tag,
+                   std::uint32_t port) {
   int mismatches = 0;
   const auto id = static_cast<std::int32_t>(1000000 + address);
   for (std::uint32_t i = 0; i < iterations; ++i) {
@@ -32,12 +37,12 @@ int hammerRegister(const host::AppletExports& applet, host::Slot slot, std::uint
     std::int32_t timeout = 0;
     if (applet.Fg_setParameterWithType(slot, id, &written, 0, 2) != 0) ++mismatches;
     if (applet.Fg_getParameterWithType(slot, id, &read, 0, 2) != 0 || read != written) ++mismatches;
-    if (applet.Fg_getParameterWithType(slot, 2000600, &timeout, tag % 4, 2) != 0) ++mismatches;
+    if (applet.Fg_getParameterWithType(slot, 2000600, &timeout, port, 2) != 0) ++mismatches;
   }
   return mismatches;
 }
 
-TEST_F(ConcurrencyTest, ThreadsSharingOneInstanceLoseNoUpdate) {
+TEST_P(ConcurrencyTest, ThreadsSharingOneInstanceLoseNoUpdate) {
   ASSERT_NE(create(), nullptr);
   std::vector<int> mismatches(threadCount, 0);
   std::vector<std::thread> threads;
@@ -45,7 +50,7 @@ TEST_F(ConcurrencyTest, ThreadsSharingOneInstanceLoseNoUpdate) {
     threads.emplace_back([&, t] {
       const auto tag = static_cast<std::uint32_t>(t);
       mismatches[static_cast<std::size_t>(t)] =
-          hammerRegister(applet(), slot(), firstRegister + registerStride * tag, tag);
+          hammerRegister(applet(), slot(), firstRegister + registerStride * tag, tag, tag % row().ports);
     });
   }
   for (std::thread& thread : threads) thread.join();
@@ -57,11 +62,12 @@ TEST_F(ConcurrencyTest, ThreadsSharingOneInstanceLoseNoUpdate) {
   }
 }
 
-TEST_F(ConcurrencyTest, ThreadsWithTheirOwnInstancesDoNotInterfere) {
+TEST_P(ConcurrencyTest, ThreadsWithTheirOwnInstancesDoNotInterfere) {
   std::vector<int> mismatches(threadCount, 0);
   std::vector<std::thread> threads;
   for (int t = 0; t < threadCount; ++t) {
     threads.emplace_back([&, t] {
+      const auto tag = static_cast<std::uint32_t>(t);
       void* board = boardsim_create_board();
       std::int32_t error = 0;
       host::Instance instance = applet().Std_entry(board, &error, 1);
@@ -70,7 +76,7 @@ TEST_F(ConcurrencyTest, ThreadsWithTheirOwnInstancesDoNotInterfere) {
         return;
       }
       mismatches[static_cast<std::size_t>(t)] =
-          hammerRegister(applet(), &instance, firstRegister, static_cast<std::uint32_t>(t));
+          hammerRegister(applet(), &instance, firstRegister, tag, tag % row().ports);
       applet().Fg_FreeGrabber(&instance);
       boardsim_destroy_board(board);
     });
@@ -81,7 +87,7 @@ TEST_F(ConcurrencyTest, ThreadsWithTheirOwnInstancesDoNotInterfere) {
 
 // Setters that move description limits, the XML of the same port and saving the configuration all
 // take the instance's parameter lock, so running them side by side fails none of them.
-TEST_F(ConcurrencyTest, SettersTheDescriptionAndSavingRunSideBySide) {
+TEST_P(ConcurrencyTest, SettersTheDescriptionAndSavingRunSideBySide) {
   ASSERT_NE(create(), nullptr);
   constexpr int rounds = 40;
   const std::string folder = (std::filesystem::temp_directory_path() / "concurrency-test").string();
@@ -91,8 +97,8 @@ TEST_F(ConcurrencyTest, SettersTheDescriptionAndSavingRunSideBySide) {
   for (std::size_t t = 0; t < 2; ++t) {
     threads.emplace_back([&, t] {  // width and x offset of port 0 bound each other's description
       for (std::uint32_t i = 0; i < rounds; ++i) {
-        const std::uint32_t width = 1024 + 4 * i;
-        const std::uint32_t offset = 4 * i;
+        const std::uint32_t width = 1024 + row().imageWidthStep * i;
+        const std::uint32_t offset = row().imageWidthStep * i;
         if (applet().Fg_setParameterWithType(slot(), t == 0 ? 100 : 300, t == 0 ? &width : &offset, 0, 2) != 0)
           ++failures[t];
       }
@@ -116,6 +122,8 @@ TEST_F(ConcurrencyTest, SettersTheDescriptionAndSavingRunSideBySide) {
   std::filesystem::remove_all(folder);
   for (std::size_t i = 0; i < failures.size(); ++i) EXPECT_EQ(failures[i], 0) << "thread " << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, ConcurrencyTest, ::testing::ValuesIn(appletOfEachFamily), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

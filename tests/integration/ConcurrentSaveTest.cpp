@@ -1,7 +1,8 @@
-// Saves of one file racing loads of it, each thread on an instance of its own, for configuration
-// files and LUT files, with one saver and with two: every load finds a whole file, the previous
-// one or the new one; a save succeeds, or on Windows is refused while a load holds the file; the
-// file left is the last one some saver wrote; and nothing but that file stays in the folder.
+// Saves of one file racing loads of it, each thread on an instance of its own, for one applet of
+// each family, for configuration files and, where the applet has a lookup table, LUT files, with
+// one saver and with two: every load finds a whole file, the previous one or the new one; a save
+// succeeds, or on Windows is refused while a load holds the file; the file left is the last one
+// some saver wrote; and nothing but that file stays in the folder.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 
 #include "interfaces/TypedValues.h"
 #include "platform/Clock.h"
+#include "tests/applets/common/AppletMatrix.h"
+#include "tests/integration/AppletOfEachFamily.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
@@ -120,15 +123,38 @@ struct Race {
   std::uint32_t savers;
 };
 
-std::string labelOf(const ::testing::TestParamInfo<Race>& info) { return info.param.label; }
-void PrintTo(const Race& race, std::ostream* out) { *out << race.label; }
+const Race races[] = {
+    {"ConfigFileOneSaver", &configFile, 1},
+    {"ConfigFileTwoSavers", &configFile, 2},
+    {"LutFileOneSaver", &lutFile, 1},
+    {"LutFileTwoSavers", &lutFile, 2},
+};
+
+// A race on one applet, whose library the applet matrix loads by the row's name.
+struct AppletRace {
+  const char* name;
+  const Race* race;
+};
+
+std::vector<AppletRace> appletRaces() {
+  std::vector<AppletRace> rows;
+  for (const FamilyMember& applet : appletOfEachFamily)
+    for (const Race& race : races)
+      if (race.kind != &lutFile || applet.hasLookupTable) rows.push_back({applet.name, &race});
+  return rows;
+}
+
+std::string labelOf(const ::testing::TestParamInfo<AppletRace>& info) {
+  return std::string{info.param.name} + "_" + info.param.race->label;
+}
+void PrintTo(const AppletRace& row, std::ostream* out) { *out << row.name << " " << row.race->label; }
 
 // The file's first version carries firstValue; saver s writes the values after it, one range each.
 std::uint32_t savedValue(const FileKind& kind, std::uint32_t saver, std::uint32_t save) {
   return kind.firstValue + 1 + saver * savesPerSaver + save;
 }
 
-class ConcurrentSaveTest : public AppletTest, public ::testing::WithParamInterface<Race> {
+class ConcurrentSaveTest : public AppletMatrix<AppletTest, AppletRace> {
 protected:
   ConcurrentSaveTest() { boardsim_log_enable(0); }
 
@@ -155,8 +181,8 @@ protected:
 };
 
 TEST_P(ConcurrentSaveTest, EveryLoadFindsAWholeFileAndTheLastSaveStaysAlone) {
-  const FileKind& kind = *GetParam().kind;
-  const std::uint32_t saverCount = GetParam().savers;
+  const FileKind& kind = *row().race->kind;
+  const std::uint32_t saverCount = row().race->savers;
   const std::string file = (folder_ / kind.fileName).string();
   Session loader(applet());
   std::vector<std::unique_ptr<Session>> savers;
@@ -223,14 +249,7 @@ TEST_P(ConcurrentSaveTest, EveryLoadFindsAWholeFileAndTheLastSaveStaysAlone) {
   EXPECT_EQ(entries(), std::vector<std::string>{kind.fileName});
 }
 
-const Race races[] = {
-    {"ConfigFileOneSaver", &configFile, 1},
-    {"ConfigFileTwoSavers", &configFile, 2},
-    {"LutFileOneSaver", &lutFile, 1},
-    {"LutFileTwoSavers", &lutFile, 2},
-};
-
-INSTANTIATE_TEST_SUITE_P(FileKinds, ConcurrentSaveTest, ::testing::ValuesIn(races), labelOf);
+INSTANTIATE_TEST_SUITE_P(FileKinds, ConcurrentSaveTest, ::testing::ValuesIn(appletRaces()), labelOf);
 
 }  // namespace
 }  // namespace velq::testing
