@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -215,9 +216,9 @@ protected:
     if (function != "Fg_setParameterWithType" && function != "Fg_setParameter") return;
     const std::string name = entry.name;
     if (name.empty()) {
-      const std::string id = std::to_string(runtimeIdBase + entry.id);
-      board["runtime " + target(id, static_cast<std::uint32_t>(entry.dma))] =
-          std::hash<std::string>{}(run(host::Verb::Get, target(id, static_cast<std::uint32_t>(entry.dma))));
+      const auto dma = static_cast<std::uint32_t>(entry.dma);
+      if (applet().Fg_getParameterWithType(slot(), runtimeIdBase + entry.id, &value, dma, entry.type) == 0 && value != 0)
+        board["runtime " + target(std::to_string(entry.id), dma)] = value;
       return;
     }
     if (boardsim_get_design_value(board_, name.c_str(), 0, &value) == 1 && value != 0) board[name] = value;
@@ -277,6 +278,16 @@ struct PartnerGroup {
   std::vector<std::pair<std::string, Assignments>> files;
 };
 
+// A downscale and its phase, which stays below it; the non-default state holds the downscale given.
+PartnerGroup downscaleAndPhase(const std::string& label, const std::string& downscale, std::uint32_t held) {
+  const auto values = [&](std::uint32_t factor, std::uint32_t phase) {
+    return Assignments{downscale + "=" + std::to_string(factor), downscale + "_PHASE=" + std::to_string(phase)};
+  };
+  return {label,
+          values(held, held - 1),
+          {{"ValidTogether", values(4, 3)}, {"PhaseAboveTheDownscale", values(2, 5)}, {"BothRefused", values(0, 99999)}}};
+}
+
 std::vector<PartnerGroup> partnerGroups(const LoadedValueLimits& limits) {
   const std::uint32_t width = limits.maxImageWidth;
   const std::uint32_t step = limits.imageWidthStep;
@@ -298,17 +309,8 @@ std::vector<PartnerGroup> partnerGroups(const LoadedValueLimits& limits) {
        {{"ValidTogether", {"FG_GEN_FREQ=1", "FG_GEN_ACCURACY=100"}},
         {"AccuracyBelowTheRange", {"FG_GEN_FREQ=64", "FG_GEN_ACCURACY=0"}},
         {"BothRefused", {"FG_GEN_FREQ=200", "FG_GEN_ACCURACY=0"}}}},
-      {"TriggerInputDownscaleAndPhase",
-       {"FG_TRIGGERIN_DOWNSCALE=8", "FG_TRIGGERIN_DOWNSCALE_PHASE=7"},
-       {{"ValidTogether", {"FG_TRIGGERIN_DOWNSCALE=4", "FG_TRIGGERIN_DOWNSCALE_PHASE=3"}},
-        {"PhaseAboveTheDownscale", {"FG_TRIGGERIN_DOWNSCALE=2", "FG_TRIGGERIN_DOWNSCALE_PHASE=5"}},
-        {"BothRefused", {"FG_TRIGGERIN_DOWNSCALE=0", "FG_TRIGGERIN_DOWNSCALE_PHASE=99999"}}}},
-      {"PulseFormDownscaleAndPhase",
-       {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=6", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=5"},
-       {{"ValidTogether", {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=4", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=3"}},
-        {"PhaseAboveTheDownscale",
-         {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=2", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=5"}},
-        {"BothRefused", {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE=0", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE=99999"}}}},
+      downscaleAndPhase("TriggerInputDownscaleAndPhase", "FG_TRIGGERIN_DOWNSCALE", 8),
+      downscaleAndPhase("PulseFormDownscaleAndPhase", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 6),
       {"CameraTypeAndMtu",
        {"FG_MTU_SIZE=1500"},
        {{"ValidTogether", {"FG_GBE_CAMTYPE=1", "FG_MTU_SIZE=1500"}},

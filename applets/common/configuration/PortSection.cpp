@@ -109,15 +109,18 @@ void setInRounds(const CameraSet& set, std::span<const LoadedKey> loaded) {
   }
 }
 
+// A stored key's value in the port, put there if its check accepts it; what it held is kept in
+// `previous`.
 template <class Key>
-void store(const CameraSet& set, const Key& key, const FileValue& value) {
+void store(const CameraSet& set, const Key& key, const FileValue& value, FileValue& previous) {
   using Value = std::remove_cvref_t<decltype(set.block.*key.field)>;
+  previous = set.block.*key.field;
   const Value& given = std::get<Value>(value);
   if (key.check == nullptr || key.check(set, given) == valueAccepted) set.block.*key.field = given;
 }
 template <class Key>
-void restore(const CameraSet& set, const Key& key, const Block& before) {
-  set.block.*key.field = before.*key.field;
+void restore(const CameraSet& set, const Key& key, const FileValue& previous) {
+  set.block.*key.field = std::get<std::remove_cvref_t<decltype(set.block.*key.field)>>(previous);
 }
 
 // The stored values in place, the ApplyStored key's setter takes them with its own value. Where it
@@ -130,13 +133,13 @@ void applyStored(const CameraSet& set, std::span<const LoadedKey> loaded) {
     if (loadingOf(*key.key) == Loading::Stored) storedKeys.push_back(&key);
     if (loadingOf(*key.key) == Loading::ApplyStored) applying = &key;
   }
-  if (storedKeys.empty() && applying == nullptr) return;
-  const Block before = set.block;
-  for (const LoadedKey* key : storedKeys)
-    std::visit([&](const auto& row) { store(set, row, key->value); }, *key->key);
+  std::vector<FileValue> previous(storedKeys.size());
+  for (std::size_t i = 0; i < storedKeys.size(); ++i)
+    std::visit([&](const auto& row) { store(set, row, storedKeys[i]->value, previous[i]); }, *storedKeys[i]->key);
   const Outcome outcome = applying != nullptr ? offer(set, *applying) : Outcome::Refused;
   if (outcome == Outcome::Taken) return;
-  for (const LoadedKey* key : storedKeys) std::visit([&](const auto& row) { restore(set, row, before); }, *key->key);
+  for (std::size_t i = 0; i < storedKeys.size(); ++i)
+    std::visit([&](const auto& row) { restore(set, row, previous[i]); }, *storedKeys[i]->key);
   if (outcome == Outcome::Refused)
     for (const LoadedKey* key : storedKeys) offer(set, *key);
 }
