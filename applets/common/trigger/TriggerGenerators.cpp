@@ -65,8 +65,22 @@ std::span<const GeneratorFields> generatorsOf(const CameraSet& set) {
   return std::span{generators}.first(std::min<std::size_t>(set.profile.pulseFormGeneratorCount, generators.size()));
 }
 
-std::uint32_t toTicks(double microseconds, bool rounded) {
-  return truncateTo<std::uint32_t>(microseconds * 1000.0 * 0.0625 + (rounded ? 0.5 : 0.0));
+// Microseconds to ticks, rounded to the nearest tick or truncated. A truncated product that lies a
+// hair below a whole count is that count: a width read back from the design (ticks x 0.016) comes
+// through decimal text and double arithmetic that much short of its ticks, and must write them
+// again. The margin is far below what a value of 12 significant digits can tell apart.
+constexpr double wholeTickMargin = 1e-12;
+constexpr std::uint32_t toTicks(double microseconds, bool rounded) {
+  const double ticks = microseconds * 1000.0 * 0.0625;
+  return truncateTo<std::uint32_t>(rounded ? ticks + 0.5 : ticks + ticks * wholeTickMargin);
+}
+
+// A rounding generator takes widths of 1.0 to 68000000.0 microseconds. A truncating one judges the
+// ticks a width writes, the 62 of 1.0 up to those of 68000000.0, so that every width its getter
+// answers (0.992 for the 62 ticks of 1.0) is taken back.
+std::int32_t checkWidth(double value, bool rounded) {
+  if (rounded) return checkRange(value, shortestWidth, longestWidth);
+  return checkRange(toTicks(value, false), toTicks(shortestWidth, false), toTicks(longestWidth, false));
 }
 
 // What the design holds of a generator, read back in microseconds: the delay first, then the width.
@@ -104,7 +118,7 @@ void setGeneratorDelay(const CameraSet& set, const GeneratorFields& generator, d
 }
 
 void setGeneratorWidth(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
-  applySetting(set.block.*generator.width, value, checkRange(value, shortestWidth, longestWidth), throwOnError, [&] {
+  applySetting(set.block.*generator.width, value, checkWidth(value, generator.roundsWidth), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
     if (!fitsPeriod(storedPeriod(set), held.delay, value, set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
