@@ -24,14 +24,21 @@ function(brindle_applet_output target)
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "${target}")
 endfunction()
 
-# A library that lives in a subfolder of the output folder (the runtime variants) still finds the
-# shared libraries of the main folder.
-function(brindle_output_subfolder target subfolder)
-  set(dir "${BRINDLE_OUTPUT_DIR}/${subfolder}")
+# What only tests load by path (the runtime variants, a probe library, a folder without the
+# runtime) lives in subfolders beside the output folder, so that the output folder holds only what
+# was built: the build system makes every target's folder when it is configured.
+set(BRINDLE_TEST_FOLDERS_DIR "${CMAKE_BINARY_DIR}/test-folders")
+# The same folder as the test programs, which run in the output folder, reach it.
+file(RELATIVE_PATH BRINDLE_TEST_FOLDERS_FROM_OUTPUT "${BRINDLE_OUTPUT_DIR}" "${BRINDLE_TEST_FOLDERS_DIR}")
+
+# A library in a test folder still finds the shared libraries of the output folder.
+function(brindle_test_folder target subfolder)
+  set(dir "${BRINDLE_TEST_FOLDERS_DIR}/${subfolder}")
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${dir}"
     LIBRARY_OUTPUT_DIRECTORY "${dir}")
   if(NOT WIN32)
-    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
+    file(RELATIVE_PATH backToOutput "${dir}" "${BRINDLE_OUTPUT_DIR}")
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN:$ORIGIN/${backToOutput}")
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 # applet library, exporting exactly the applet exports, and its design file; with the "simulation"
 # component beside it, the host program runs every applet from that folder. Every delivered library
 # and program is stripped, while its copy in the build's output folder keeps its debug information
-# when the build compiles with it (DEBUG_INFO).
+# when the build compiles with it (DEBUG_INFO); that output folder holds no folder.
 #
 #   cmake -DBUILD_DIR=<build folder> -DOUTPUT_DIR=<its output folder> -DWORK_DIR=<scratch folder>
 #         -DAPPLETS=<name;...> -DLIBRARY_SUFFIX=<.so or .dll> -DPROGRAM_SUFFIX=<"" or .exe>
@@ -76,5 +76,14 @@ foreach(binary IN LISTS binaries)
     if(NOT ".debug_info" IN_LIST built)
       message(SEND_ERROR "${OUTPUT_DIR}/${binary} lost its debug information")
     endif()
+  endif()
+endforeach()
+
+# The build's output folder holds what was built, side by side, and no folder: what only tests load
+# by path lies in the test folders beside it.
+file(GLOB outputEntries LIST_DIRECTORIES true "${OUTPUT_DIR}/*")
+foreach(entry IN LISTS outputEntries)
+  if(IS_DIRECTORY "${entry}")
+    message(SEND_ERROR "the output folder holds a folder: ${entry}")
   endif()
 endforeach()

@@ -167,10 +167,11 @@ TEST_P(AppletFamilyTest, EveryInfoRequestAnswersAndAnUnknownOneIsNotSupported) {
   EXPECT_EQ(applet().Info(unknownRequest, 0, 0, nullptr, nullptr), notSupported);
 }
 
-// Every port's document goes to port-documents/<applet>/port<k>.xml for the XML check.
+// Every port's document goes to the test folder port-documents/<applet>/port<k>.xml for the XML
+// check.
 TEST_P(AppletFamilyTest, EveryPortHasAGenApiDocument) {
   ASSERT_NE(create(withoutDefaults), nullptr);
-  const std::filesystem::path folder = std::filesystem::path{"port-documents"} / row().name;
+  const std::filesystem::path folder = std::filesystem::path{TEST_FOLDERS "/port-documents"} / row().name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   for (std::uint32_t port = 0; port < row().ports; ++port) {

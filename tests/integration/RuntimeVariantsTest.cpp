@@ -12,7 +12,8 @@ protected:
   void useVariant(const std::string& folder) {
     const std::string program = os::modulePathOf(reinterpret_cast<const void*>(&loggedCalls));
     const std::string output = program.substr(0, program.find_last_of("/\\"));
-    variant_ = os::loadLibrary((output + "/" + folder + "/" + os::nativeLibraryName("grabcore5.dll")).c_str());
+    const std::string path = output + "/" TEST_FOLDERS "/" + folder + "/" + os::nativeLibraryName("grabcore5.dll");
+    variant_ = os::loadLibrary(path.c_str());
     ASSERT_NE(variant_, nullptr) << folder;
   }
   void TearDown() override {

@@ -20,15 +20,15 @@ constexpr std::array<const char*, 16> runtimeEntries{
     "Fg_getStatusEx",          "Fg_getLastPicNumberEx", "Fg_getLastPicNumberBlockingEx", "Fg_FreeGrabber"};
 
 struct Variant {
-  const char* folder;
+  const char* folder;  // from the test program's folder: the runtime itself, or a variant's test folder
   std::vector<std::string> missing;
 };
 
 const Variant variants[] = {
     {"", {}},
-    {"runtime-no-slave-aware", {"Fg_InitHandleSlaveAware"}},
-    {"runtime-no-init", {"Fg_InitHandleSlaveAware", "Fg_InitHandle"}},
-    {"runtime-no-parameter-info", {"Fg_getParameterInfo"}},
+    {TEST_FOLDERS "/runtime-no-slave-aware", {"Fg_InitHandleSlaveAware"}},
+    {TEST_FOLDERS "/runtime-no-init", {"Fg_InitHandleSlaveAware", "Fg_InitHandle"}},
+    {TEST_FOLDERS "/runtime-no-parameter-info", {"Fg_getParameterInfo"}},
 };
 
 std::string pathOf(const Variant& variant) {
