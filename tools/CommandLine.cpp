@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string_view>
+
+#include "tools/NumberText.h"
 
 namespace velq::host {
 namespace {
@@ -54,7 +55,10 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     const bool hasNext = i + 1 < arguments.size();
     if (isOption(word) && !hasNext) return problem(word + " needs a value");
     if (word == flagsOption) {
-      line.flags = static_cast<std::int32_t>(std::strtol(arguments[++i].c_str(), nullptr, 0));
+      const std::string& number = arguments[++i];
+      const std::optional<std::uint32_t> flags = parseWholeNumber<std::uint32_t>(number);
+      if (!flags) return problem("--flags takes an unsigned number, not '" + number + "'");
+      line.flags = static_cast<std::int32_t>(*flags);
       continue;
     }
     if (word == environmentOption) {
@@ -87,7 +91,8 @@ std::string usageText() {
     if (!command.argumentsShown.empty()) text.append(" ").append(command.argumentsShown);
     text += '\n';
   }
-  text += "xml takes FILE unless the word after DMA is a command or an option (write ./count for a\n"
+  text += "--flags N hands Std_entry N, an unsigned decimal number, as its flags (0 unless given).\n"
+          "xml takes FILE unless the word after DMA is a command or an option (write ./count for a\n"
           "file named count); without FILE the document goes to standard output.\n";
   return text;
 }

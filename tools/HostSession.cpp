@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/ErrorMeanings.h"
 #include "tools/InfoRequest.h"
 #include "tools/NumberText.h"
 #include "tools/ParameterTarget.h"
@@ -15,18 +16,37 @@ namespace velq::host {
 namespace {
 
 constexpr std::int32_t fileAccessFailed = -5001;
+constexpr std::int32_t invalidParameter = -2070;
+constexpr std::int32_t appletNameRequest = 4176;  // Info's text of the applet's name
 constexpr std::int32_t parameterDescriptionId = 24114;  // FG_PARAMETER_DESCRIPTION
 // Text parameters (file names) and parameter descriptions fit in this many bytes, terminator
 // included.
 constexpr std::size_t valueBufferSize = 1024;
 
 // What the applet or the runtime answered.
-CommandResult failure(std::int32_t code) { return {"error " + std::to_string(code), false}; }
+CommandResult failure(std::int32_t code) { return {errorLine(code), false}; }
 CommandResult outcome(std::int32_t code) { return code == 0 ? CommandResult{"ok", true} : failure(code); }
 // Why the host itself passed nothing on, in a line that no applet's code can be taken for.
 CommandResult refusal(const std::string& why) { return {"error: " + why, false}; }
 CommandResult unresolved(const TargetResolution& resolution) {
   return resolution.refusal.empty() ? failure(resolution.error) : refusal(resolution.refusal);
+}
+
+// The name the applet gives itself, which reads better than the library path it was loaded by.
+std::string appletName(const AppletExports& exports) {
+  const char* name = nullptr;
+  const bool named = exports.Info(appletNameRequest, 0, 0, nullptr, &name) >= 0 && name != nullptr;
+  return named ? name : "the applet";
+}
+
+// A get's or set's answer; where the applet refuses a DMA index it describes no port of, the index
+// is the likely cause, which the code alone does not tell.
+CommandResult parameterOutcome(const AppletExports& exports, const ParameterTarget& parameter, std::int32_t code) {
+  CommandResult result = outcome(code);
+  if (code == invalidParameter && parameter.dmaLacksTree)
+    result.diagnostic =
+        parameter.label + ": " + appletName(exports) + " has no DMA index " + std::to_string(parameter.dma);
+  return result;
 }
 
 template <typename Number>
@@ -169,7 +189,7 @@ CommandResult HostSession::get(const std::string& target) {
   std::array<unsigned char, valueBufferSize> value{};
   const std::int32_t result = exports_.Fg_getParameterWithType(slot_, parameter.id, value.data(), parameter.dma,
                                                                typeCodeOf(parameter.form));
-  if (result != 0) return failure(result);
+  if (result != 0) return parameterOutcome(exports_, parameter, result);
   return {parameter.label + " = " + valueText(parameter.form, value.data()), true};
 }
 
@@ -183,11 +203,13 @@ CommandResult HostSession::set(const std::string& assignment) {
   const std::int32_t type = typeCodeOf(parameter.form);
   // A text of any length goes to the applet, which answers for it.
   if (parameter.form == ValueForm::Text)
-    return outcome(exports_.Fg_setParameterWithType(slot_, parameter.id, text.c_str(), parameter.dma, type));
+    return parameterOutcome(exports_, parameter,
+                            exports_.Fg_setParameterWithType(slot_, parameter.id, text.c_str(), parameter.dma, type));
   std::array<unsigned char, sizeof(std::uint64_t)> value{};
   if (!parseNumber(parameter.form, text, value.data()))
     return refusal(parameter.label + " takes " + formText(parameter.form) + ", not '" + text + "'");
-  return outcome(exports_.Fg_setParameterWithType(slot_, parameter.id, value.data(), parameter.dma, type));
+  return parameterOutcome(exports_, parameter,
+                          exports_.Fg_setParameterWithType(slot_, parameter.id, value.data(), parameter.dma, type));
 }
 
 CommandResult HostSession::save(const std::string& file) { return outcome(exports_.Fg_saveConfig(slot_, file.c_str())); }

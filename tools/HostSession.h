@@ -24,7 +24,8 @@ public:
   // The session drives the instance in `slot`; it neither creates nor frees it.
   HostSession(const AppletExports& exports, Slot slot) : exports_(exports), slot_(slot) {}
 
-  // Runs one parsed command. A failure answers "error CODE".
+  // Runs one parsed command. A failure answers "error CODE: MEANING" ("error CODE" for a code of
+  // no known meaning), or "error: WHY" where the host passed nothing on.
   CommandResult run(const Command& command);
 
 private:

@@ -51,6 +51,11 @@ const ParameterInfoNode* findRecord(const ParameterInfoNode* root, std::int32_t 
   return nullptr;
 }
 
+// The description tree of the DMA index's port; none beyond the ports an applet can have.
+const ParameterInfoNode* treeOf(const AppletExports& exports, Slot slot, std::uint32_t dma) {
+  return dma < describedPorts ? exports.Fg_getParameterInfo(slot, static_cast<std::int32_t>(dma)) : nullptr;
+}
+
 }  // namespace
 
 std::int32_t typeCodeOf(ValueForm form) {
@@ -83,10 +88,13 @@ TargetResolution resolveTarget(const AppletExports& exports, Slot slot, const st
     if (id == invalidParameter) return {std::nullopt, invalidParameter};
   }
   ParameterTarget target{name + "@" + std::to_string(dma), id, dma, ValueForm::Signed32};
-  if (dma < describedPorts) {
-    const ParameterInfoNode* record = findRecord(exports.Fg_getParameterInfo(slot, static_cast<std::int32_t>(dma)), id);
-    if (record != nullptr) target.form = formOf(record->type);
+  // A parameter's value form is the same on every port, so an index without a tree takes DMA 0's.
+  const ParameterInfoNode* tree = treeOf(exports, slot, dma);
+  if (tree == nullptr && dma != 0) {
+    tree = treeOf(exports, slot, 0);
+    target.dmaLacksTree = tree != nullptr;
   }
+  if (const ParameterInfoNode* record = findRecord(tree, id)) target.form = formOf(record->type);
   return {target, 0};
 }
 

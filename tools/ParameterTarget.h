@@ -1,5 +1,5 @@
 // What a host command names: a parameter by name or numeric id, on a DMA index, with the value
-// form its description gives it.
+// form its description gives it (on any port: the form is the same on every one).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,8 @@ struct ParameterTarget {
   std::int32_t id = 0;
   std::uint32_t dma = 0;
   ValueForm form = ValueForm::Signed32;
+  // The DMA index has no description tree where DMA 0 has one: the applet may lack the index.
+  bool dmaLacksTree = false;
 };
 
 // Resolves "NAME[@DMA]": the applet's error code when it does not know the name, or why the host

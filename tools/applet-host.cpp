@@ -12,6 +12,7 @@
 #include "sim/boardsim/boardsim.h"
 #include "tools/AppletLibrary.h"
 #include "tools/CommandLine.h"
+#include "tools/ErrorMeanings.h"
 #include "tools/HostSession.h"
 
 namespace {
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   std::int32_t error = 0;
   velq::host::Instance instance = exports.Std_entry(board, &error, commandLine.flags);
   if (instance == nullptr) {
-    std::printf("error %d\n", error);
+    std::printf("%s\n", velq::host::errorLine(error).c_str());
     boardsim_destroy_board(board);
     return 1;
   }

@@ -33,7 +33,7 @@ protected:
     return run(host::Verb::Set, target(parameter, port) + "=" + value);
   }
   // The value as the host program prints it (a number in the shortest form that reads back the
-  // same), or its "error CODE".
+  // same), or its "error CODE: MEANING".
   std::string valueOf(const std::string& parameter, std::uint32_t port) {
     const std::string text = run(host::Verb::Get, target(parameter, port));
     const auto equals = text.find(" = ");

@@ -6,13 +6,15 @@
 #   cmake -DHOST=<applet-host> -DEMULATOR=<loader or empty> -DXMLLINT=<xmllint or empty>
 #         -DWORK_DIR=<scratch folder> -DAPPLET=<applet name> -DICON=<the applet's icon file>
 #         -DSAVED=<NAME@DMA=VALUE;...> -DUNSAVED=<NAME@DMA=VALUE;...> -DCOUNT=<parameter count>
-#         -DINFO=<REQUEST=ANSWER;...> [-DPORTS=<port;...>] [-DTEXT=<text parameter>] -P HostCommandsTest.cmake
+#         -DINFO=<REQUEST=ANSWER;...> [-DPORTS=<port;...>] [-DTEXT=<text parameter>]
+#         [-DDOUBLE=<floating-point parameter>] -P HostCommandsTest.cmake
 #
 # The applet's own expectations: SAVED are values that the first run sets and saves and the second
 # run loads and reads back, each as the command writes it and the program prints it; UNSAVED are
 # values that the second run reads where the first changed nothing; COUNT is the parameter count;
 # INFO are the applet's own Info answers beside those every applet gives; PORTS are the applet's
-# DMA indices (four ports unless given); TEXT names a text parameter of the applet, if it has one.
+# DMA indices (four ports unless given); TEXT and DOUBLE name a text and a floating-point parameter
+# of the applet, if it has one.
 
 if(NOT DEFINED PORTS OR PORTS STREQUAL "")
   set(PORTS 0 1 2 3)
@@ -120,29 +122,64 @@ if(NOT identifier_out MATCHES "^info 1043 = ${hex4}${hex4}-${hex4}-${hex4}-${hex
   message(SEND_ERROR "info 1043: not a GUID in lower-case 8-4-4-4-12 form:\n[${identifier_out}]")
 endif()
 
-# What the applet or the runtime answers is "error CODE"; what the host refuses itself, passing
-# nothing on, is "error: " and why.
+# What the applet or the runtime answers is "error CODE: " and what the code means; what the host
+# refuses itself, passing nothing on, is "error: " and why.
+set(invalidParameter "error -2070: invalid parameter: an id or DMA index the applet does not have, or no value")
+set(fileAccessFailed "error -5001: the file could not be read or written")
 expect_lines("failing commands answer their codes and the others still run" 1
-  "info 4656@${lastPort}.1|error -2070"
-  "info 9999|error -2130"
+  "info 4656@${lastPort}.1|${invalidParameter}"
+  "info 9999|error -2130: not supported"
   "info 4176@x|error: info takes CODE[@INDEX[.SUBINDEX]], not '4176@x'"
   "set FG_WIDTH@0=12x|error: FG_WIDTH@0 takes an unsigned 32-bit number, not '12x'"
   "set FG_WIDTH=-1|error: FG_WIDTH@0 takes an unsigned 32-bit number, not '-1'"
   "get FG_WIDTH@x|error: FG_WIDTH@x: the DMA index is an unsigned 32-bit number, not 'x'"
   "set FG_WIDTH|error: set takes NAME[@DMA]=VALUE, not 'FG_WIDTH'"
   "xml x|error: xml takes a DMA index, an unsigned 32-bit number, not 'x'"
-  "describe NO_SUCH_PARAMETER|error -2070"
-  "xml ${portCount}|error -2070"
-  "load missing.dcf|error -2076"
-  "save missing-folder/run.dcf|error -5001"
-  "xml 0 missing-folder/port0.xml|error -5001"
+  "describe NO_SUCH_PARAMETER|${invalidParameter}"
+  "get 99999@${lastPort}|${invalidParameter}"
+  "xml ${portCount}|${invalidParameter}"
+  "load missing.dcf|error -2076: the file could not be opened"
+  "save missing-folder/run.dcf|${fileAccessFailed}"
+  "xml 0 missing-folder/port0.xml|${fileAccessFailed}"
   "count|${COUNT}")
 expect_contains("unwritable xml file" "${last_err}" "cannot write missing-folder/port0.xml")
+string(FIND "${last_err}" "has no DMA index" lackedAt)
+expect("an unknown id on a port the applet has blames no DMA index" "${lackedAt}" -1)
+
+# The first DMA index the applet lacks: its parameters take the form they have on every port, so
+# the applet itself answers, and the host names the index. The runtime's own parameters go on to
+# the runtime there, which has four ports.
+set(lacked ${portCount})
+set(lackedCases "get FG_TIMEOUT@${lacked}|${invalidParameter}")
+set(lackedDiagnostics "FG_TIMEOUT@${lacked}: ${APPLET} has no DMA index ${lacked}")
+if(NOT DOUBLE STREQUAL "")
+  list(APPEND lackedCases "set ${DOUBLE}@${lacked}=2.5|${invalidParameter}"
+                          "get ${DOUBLE}@${lacked}|${invalidParameter}")
+  list(APPEND lackedDiagnostics "${DOUBLE}@${lacked}: ${APPLET} has no DMA index ${lacked}")
+endif()
+if(portCount LESS 4)
+  list(APPEND lackedCases "set 2000600@${lacked}=55|ok" "get 2000600@${lacked}|2000600@${lacked} = 55")
+else()
+  list(APPEND lackedCases "get 2000600@${lacked}|error -3005: the simulated board: DMA index or port outside 0 to 3")
+endif()
+expect_lines("a DMA index the applet lacks" 1 ${lackedCases})
+foreach(diagnostic IN LISTS lackedDiagnostics)
+  expect_contains("a DMA index the applet lacks" "${last_err}" "applet-host: ${diagnostic}")
+endforeach()
+
+# Flags reach Std_entry, the largest unsigned 32-bit number too: bit 0 skips the default set, so the
+# runtime keeps its own timeout.
+expect_lines("flags" 0 "--flags 4294967295 get 2000600@0|2000600@0 = 10")
+
+# An instance that cannot be created prints the code of Std_entry: the scratch folder holds no
+# design file to load in place of the embedded image.
+expect_lines("creation without a design" 1
+  "--env __VELQ_FORCE_EXTERNAL_HAP= count|error -100: initialisation failed: no design image, or the runtime opened no handle")
 
 # A text of any length reaches the applet, which refuses one of 1024 bytes or more itself.
 if(NOT TEXT STREQUAL "")
   string(REPEAT "p" 1024 longText)
-  expect_lines("a text the applet refuses" 1 "set ${TEXT}@0=${longText}|error -6000")
+  expect_lines("a text the applet refuses" 1 "set ${TEXT}@0=${longText}|error -6000: the value is out of range")
 endif()
 
 # Every port's document to a file, and one of them to standard output as well, where nothing else
@@ -188,7 +225,11 @@ endforeach()
 # Bad usage runs nothing: no output, the usage on standard error, exit code 2. Cases as
 # "WORDS|PROBLEM".
 foreach(case IN ITEMS "count frobnicate|unknown command: frobnicate" "count xml|xml needs DMA [FILE]"
-                      "info|info needs CODE" "count --env|--env needs a value")
+                      "info|info needs CODE" "count --env|--env needs a value"
+                      "--flags x count|--flags takes an unsigned number, not 'x'"
+                      "count --flags 1x|--flags takes an unsigned number, not '1x'"
+                      "--flags -1 count|--flags takes an unsigned number, not '-1'"
+                      "--flags 4294967296 count|--flags takes an unsigned number, not '4294967296'")
   string(REPLACE "|" ";" case "${case}")
   list(POP_BACK case problem)
   string(REPLACE " " ";" words "${case}")
