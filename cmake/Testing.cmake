@@ -33,6 +33,8 @@ function(brindle_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brindle_flags GTest::gmock GTest::gtest_main ${ARG_LIBRARIES})
+  # The test folders as the program, which runs in the output folder, reaches them.
+  target_compile_definitions(${name} PRIVATE TEST_FOLDERS="${BRINDLE_TEST_FOLDERS_FROM_OUTPUT}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${BRINDLE_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}"

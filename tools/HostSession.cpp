@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/AppletError.h"
 #include "tools/ErrorMeanings.h"
 #include "tools/InfoRequest.h"
 #include "tools/NumberText.h"
@@ -15,8 +16,6 @@
 namespace velq::host {
 namespace {
 
-constexpr std::int32_t fileAccessFailed = -5001;
-constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t appletNameRequest = 4176;  // Info's text of the applet's name
 constexpr std::int32_t parameterDescriptionId = 24114;  // FG_PARAMETER_DESCRIPTION
 // Text parameters (file names) and parameter descriptions fit in this many bytes, terminator
@@ -43,7 +42,7 @@ std::string appletName(const AppletExports& exports) {
 // is the likely cause, which the code alone does not tell.
 CommandResult parameterOutcome(const AppletExports& exports, const ParameterTarget& parameter, std::int32_t code) {
   CommandResult result = outcome(code);
-  if (code == invalidParameter && parameter.dmaLacksTree)
+  if (code == AppletError::InvalidParameter && parameter.dmaLacksTree)
     result.diagnostic =
         parameter.label + ": " + appletName(exports) + " has no DMA index " + std::to_string(parameter.dma);
   return result;
@@ -223,7 +222,7 @@ CommandResult HostSession::xml(const std::string& dma, const std::string* file) 
   if (document.error != 0) return failure(document.error);
   if (file == nullptr) return {std::move(document.text), true, true};
   if (!writeFile(*file, document.text)) {
-    CommandResult result = failure(fileAccessFailed);
+    CommandResult result = failure(AppletError::FileAccessFailed);
     result.diagnostic = "cannot write " + *file;
     return result;
   }

@@ -4,12 +4,12 @@
 #include <set>
 #include <vector>
 
+#include "framework/AppletError.h"
 #include "tools/NumberText.h"
 
 namespace velq::host {
 namespace {
 
-constexpr std::int32_t invalidParameter = -2070;
 constexpr std::int32_t describedPorts = 4;
 
 ValueForm formOf(ParameterInfoType type) {
@@ -85,7 +85,7 @@ TargetResolution resolveTarget(const AppletExports& exports, Slot slot, const st
     id = *numeric;
   } else {
     id = exports.Fg_getParameterIdByName(slot, name.c_str());
-    if (id == invalidParameter) return {std::nullopt, invalidParameter};
+    if (id == AppletError::InvalidParameter) return {std::nullopt, AppletError::InvalidParameter};
   }
   ParameterTarget target{name + "@" + std::to_string(dma), id, dma, ValueForm::Signed32};
   // A parameter's value form is the same on every port, so an index without a tree takes DMA 0's.

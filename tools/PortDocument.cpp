@@ -3,18 +3,14 @@
 
 #include <cstring>
 
+#include "framework/AppletError.h"
 #include "interfaces/TypedValues.h"
 
 namespace velq::host {
-namespace {
-
-constexpr std::int32_t invalidParameter = -2070;
-
-}  // namespace
 
 PortDocument portDocumentOfDma(const AppletExports& exports, Slot slot, std::uint32_t dma) {
   const std::int32_t camPortId = exports.Fg_getParameterIdByName(slot, "FG_CAM_PORT");
-  if (camPortId == invalidParameter) return {{}, invalidParameter};
+  if (camPortId == AppletError::InvalidParameter) return {{}, AppletError::InvalidParameter};
   std::int32_t port = 0;
   std::int32_t result = exports.Fg_getParameterWithType(slot, camPortId, &port, dma, ValueType::Int32);
   if (result != 0) return {{}, result};

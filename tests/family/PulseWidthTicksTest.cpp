@@ -16,7 +16,8 @@
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t framesPerSecondId = 90;  // FG_TRIGGER_FRAMESPERSECOND
+constexpr std::int32_t framesPerSecondId = 90;     // FG_TRIGGER_FRAMESPERSECOND
+constexpr std::int32_t generator0WidthId = 300219;  // FG_TRIGGER_PULSEFORMGEN0_WIDTH, which rounds
 // A period just longer than the longest width (68000000 microseconds), which must stay below it.
 constexpr double slowRate = 0.0146;
 // 1.0 microsecond truncates to 62 ticks, 68000000.0 to 4250000000.
@@ -120,18 +121,35 @@ TEST_P(PulseWidthTicksTest, ASavedWidthLoadsBackToItsTicks) {
 }
 
 // The edges of a truncating width: 1.0 writes 62 ticks and reads back 0.992, which is taken again;
-// below 62 ticks and above 4250000000 nothing is taken.
+// below 62 ticks and above 4250000000 nothing is taken. Generator 0, which rounds, keeps its range
+// of 1.0 to 68000000.0 microseconds.
 TEST_P(PulseWidthTicksTest, TheRangeIsJudgedOnTheTicksAWidthWrites) {
   constexpr std::int32_t outOfRange = -6000;
+  constexpr double infinity = std::numeric_limits<double>::infinity();
   const WidthSlot slot = slots_.back();
   ASSERT_EQ(setDouble(slot.port, slot.id, 1.0), 0);
   EXPECT_EQ(width(slot), 0.992);
   for (const double taken : {0.992, 68000000.0, 68000000.0159})
     EXPECT_EQ(setDouble(slot.port, slot.id, taken), 0) << taken;
   EXPECT_EQ(width(slot), 68000000.0);
-  for (const double refused : {0.99, 0.5, 68000000.016, 68000000.5, -1.0, std::numeric_limits<double>::quiet_NaN()})
+  for (const double refused :
+       {0.99, 0.5, 68000000.016, 68000000.5, -1.0, infinity, -infinity, std::numeric_limits<double>::quiet_NaN()})
     EXPECT_EQ(setDouble(slot.port, slot.id, refused), outOfRange) << refused;
   EXPECT_EQ(width(slot), 68000000.0);
+
+  const WidthSlot generator0{slot.port, generator0WidthId};
+  for (const double refused : {0.992, 68000000.0159})
+    EXPECT_EQ(setDouble(generator0.port, generator0.id, refused), outOfRange) << refused;
+}
+
+// Only a width a hair below a whole tick count writes that count: one of 12 significant digits just
+// below 625 ticks truncates to 624 (9.984 microseconds).
+TEST_P(PulseWidthTicksTest, AWidthJustBelowAWholeTickCountIsTruncated) {
+  const WidthSlot slot = slots_.front();
+  ASSERT_EQ(setDouble(slot.port, slot.id, 9.99999999999), 0);
+  EXPECT_EQ(width(slot), widthOf(624));
+  ASSERT_EQ(setDouble(slot.port, slot.id, 99.9839999999), 0);
+  EXPECT_EQ(width(slot), widthOf(6248));
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, PulseWidthTicksTest, ::testing::ValuesIn(truncatingWidths), AppletName{});

@@ -1,5 +1,7 @@
 // Instance creation against runtimes that lack entry points. Each variant is loaded by path first,
 // so that the applet's request for the runtime by its bare name is handed this very library.
+#include <filesystem>
+
 #include "platform/DynamicLibrary.h"
 #include "tests/integration/AppletSession.h"
 
@@ -10,10 +12,10 @@ namespace {
 class RuntimeVariantTest : public AppletTest {
 protected:
   void useVariant(const std::string& folder) {
-    const std::string program = os::modulePathOf(reinterpret_cast<const void*>(&loggedCalls));
-    const std::string output = program.substr(0, program.find_last_of("/\\"));
-    const std::string path = output + "/" TEST_FOLDERS "/" + folder + "/" + os::nativeLibraryName("grabcore5.dll");
-    variant_ = os::loadLibrary(path.c_str());
+    const std::filesystem::path output =
+        std::filesystem::path(os::modulePathOf(reinterpret_cast<const void*>(&loggedCalls))).parent_path();
+    const std::filesystem::path path = output / TEST_FOLDERS / folder / os::nativeLibraryName("grabcore5.dll");
+    variant_ = os::loadLibrary(path.lexically_normal().make_preferred().string().c_str());
     ASSERT_NE(variant_, nullptr) << folder;
   }
   void TearDown() override {

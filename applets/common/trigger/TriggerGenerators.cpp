@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 #include "applets/common/design/TriggerUnitRegisters.h"
@@ -67,9 +68,10 @@ std::span<const GeneratorFields> generatorsOf(const CameraSet& set) {
 
 // Microseconds to ticks, rounded to the nearest tick or truncated. A truncated product that lies a
 // hair below a whole count is that count: a width read back from the design (ticks x 0.016) comes
-// through decimal text and double arithmetic that much short of its ticks, and must write them
-// again. The margin is far below what a value of 12 significant digits can tell apart.
-constexpr double wholeTickMargin = 1e-12;
+// through decimal text and double arithmetic a few units in the last place short of its ticks, and
+// must write them again. A value of 12 significant digits that is no whole count lies at least
+// 1e-12 (relative) from one, far beyond the margin, and is truncated as it stands.
+constexpr double wholeTickMargin = 4 * std::numeric_limits<double>::epsilon();
 constexpr std::uint32_t toTicks(double microseconds, bool rounded) {
   const double ticks = microseconds * 1000.0 * 0.0625;
   return truncateTo<std::uint32_t>(rounded ? ticks + 0.5 : ticks + ticks * wholeTickMargin);
