@@ -80,9 +80,11 @@ constexpr std::uint32_t toTicks(double microseconds, bool rounded) {
 // A rounding generator takes widths of 1.0 to 68000000.0 microseconds. A truncating one judges the
 // ticks a width writes, the 62 of 1.0 up to those of 68000000.0, so that every width its getter
 // answers (0.992 for the 62 ticks of 1.0) is taken back.
-std::int32_t checkWidth(double value, bool rounded) {
-  if (rounded) return checkRange(value, shortestWidth, longestWidth);
-  return checkRange(toTicks(value, false), toTicks(shortestWidth, false), toTicks(longestWidth, false));
+constexpr std::uint32_t fewestTruncatedTicks = toTicks(shortestWidth, false);
+constexpr std::uint32_t mostTruncatedTicks = toTicks(longestWidth, false);
+std::int32_t checkWidth(double value, std::uint32_t ticks, bool rounded) {
+  return rounded ? checkRange(value, shortestWidth, longestWidth)
+                 : checkRange(ticks, fewestTruncatedTicks, mostTruncatedTicks);
 }
 
 // What the design holds of a generator, read back in microseconds: the delay first, then the width.
@@ -120,11 +122,12 @@ void setGeneratorDelay(const CameraSet& set, const GeneratorFields& generator, d
 }
 
 void setGeneratorWidth(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
-  applySetting(set.block.*generator.width, value, checkWidth(value, generator.roundsWidth), throwOnError, [&] {
+  const std::uint32_t ticks = toTicks(value, generator.roundsWidth);
+  applySetting(set.block.*generator.width, value, checkWidth(value, ticks, generator.roundsWidth), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
     if (!fitsPeriod(storedPeriod(set), held.delay, value, set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
-    writeRegister(set, generator.roles.width, toTicks(value, generator.roundsWidth));
+    writeRegister(set, generator.roles.width, ticks);
   });
 }
 
