@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <latch>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -171,7 +170,10 @@ private:
     const fs::path original = host::appletPathBesideProgram("TetraPlaneMono8");
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path copy = original.parent_path() / ("TetraPlaneMono8-fresh-" + test + original.extension().string());
-    fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+    // A copy left by a run that was stopped is removed first: the Windows flavour's library reports
+    // any existing target as "File exists", even when asked to overwrite it.
+    fs::remove(copy);
+    fs::copy_file(original, copy);
     return copy;
   }
 
@@ -189,14 +191,17 @@ TEST_F(InfoOfAFreshLibrary, HandlesAreNullBeforeAnyInitialisation) {
 }
 
 TEST_F(InfoOfAFreshLibrary, ConcurrentFirstLookupsAllSeeTheWholeMap) {
-  constexpr std::ptrdiff_t threadCount = 8;
-  std::latch start(threadCount);
+  constexpr int threadCount = 8;
+  std::atomic<int> arrived{0};
   std::atomic<int> wrongAnswers{0};
   {
     std::vector<std::jthread> threads;
-    for (std::ptrdiff_t thread = 0; thread < threadCount; ++thread) {
+    for (int thread = 0; thread < threadCount; ++thread) {
       threads.emplace_back([&] {
-        start.arrive_and_wait();
+        // A start line that yields rather than waits on the atomic: the Windows flavour's atomic
+        // wait can miss a notification and leave a thread asleep for good.
+        ++arrived;
+        while (arrived.load() < threadCount) std::this_thread::yield();
         for (const auto& [name, value] : documentedSymbols)
           if (info(4352, const_cast<char*>(name)) != value) ++wrongAnswers;
       });
