@@ -10,8 +10,7 @@
 
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/ConfigurationLines.h"
-#include "tests/family/LoadSession.h"
-#include "tools/ParameterTarget.h"
+#include "tests/applets/common/SetterSession.h"
 
 namespace velq::testing {
 namespace {
@@ -61,31 +60,27 @@ struct WidthSlot {
   std::int32_t id;
 };
 
-class PulseWidthTicksTest : public AppletMatrix<LoadSession, TruncatingWidths> {
+class PulseWidthTicksTest : public AppletMatrix<SetterSession, TruncatingWidths> {
 protected:
+  // An instance after the default set, as a host has one before it loads a file.
   void SetUp() override {
-    recreate();
+    constexpr std::int32_t withDefaults = 0;
+    ASSERT_NE(create(withDefaults), nullptr);
     for (std::uint32_t port = 0; port < row().ports; ++port) {
-      ASSERT_EQ(setDouble(port, framesPerSecondId, slowRate), 0);
+      ASSERT_EQ(setDouble(framesPerSecondId, slowRate, port), 0);
       for (const std::int32_t id : row().widthIds) slots_.push_back({port, id});
     }
   }
 
-  std::int32_t setDouble(std::uint32_t port, std::int32_t id, double value) {
-    return applet().Fg_setParameterWithType(slot(), id, &value, port, host::typeCodeOf(host::ValueForm::Double));
-  }
-  double width(const WidthSlot& width) {
-    double value = -1.0;
-    EXPECT_EQ(applet().Fg_getParameterWithType(slot(), width.id, &value, width.port,
-                                               host::typeCodeOf(host::ValueForm::Double)),
-              0);
-    return value;
-  }
+  std::int32_t setWidth(const WidthSlot& width, double value) { return setDouble(width.id, value, width.port); }
+  double width(const WidthSlot& width) { return get<double>(width.id, width.port); }
   // Writes a width a tick count and a half long, which truncates to the count whatever the
   // conversion does with whole counts.
   void writeTicks(const WidthSlot& width, std::uint64_t ticks) {
-    ASSERT_EQ(setDouble(width.port, width.id, (static_cast<double>(ticks) + 0.5) / 62.5), 0) << ticks;
+    ASSERT_EQ(setWidth(width, (static_cast<double>(ticks) + 0.5) / 62.5), 0) << ticks;
   }
+  std::int32_t save(const std::string& file) { return applet().Fg_saveConfig(slot(), file.c_str()); }
+  std::int32_t load(const std::string& file) { return applet().Fg_loadConfig(slot(), file.c_str()); }
 
   std::vector<WidthSlot> slots_;
 };
@@ -96,7 +91,7 @@ TEST_P(PulseWidthTicksTest, AWidthReadBackAndWrittenAgainKeepsItsTicks) {
       writeTicks(slot, ticks);
       const double readBack = width(slot);
       ASSERT_EQ(readBack, widthOf(ticks)) << "port " << slot.port << " id " << slot.id;
-      ASSERT_EQ(setDouble(slot.port, slot.id, readBack), 0) << readBack;
+      ASSERT_EQ(setWidth(slot, readBack), 0) << readBack;
       ASSERT_EQ(width(slot), readBack) << "port " << slot.port << " id " << slot.id << ": " << ticks << " ticks";
     }
   }
@@ -110,7 +105,7 @@ TEST_P(PulseWidthTicksTest, ASavedWidthLoadsBackToItsTicks) {
   for (std::size_t first = 0; first < ticks.size(); first += slots_.size()) {
     for (std::size_t n = 0; n < slots_.size(); ++n) writeTicks(slots_[n], ticks[(first + n) % ticks.size()]);
     ASSERT_EQ(save(file), 0);
-    for (const WidthSlot& slot : slots_) ASSERT_EQ(setDouble(slot.port, slot.id, unwalkedWidth), 0);
+    for (const WidthSlot& slot : slots_) ASSERT_EQ(setWidth(slot, unwalkedWidth), 0);
     ASSERT_EQ(load(file), 0);
     for (std::size_t n = 0; n < slots_.size(); ++n) {
       const std::uint64_t expected = ticks[(first + n) % ticks.size()];
@@ -124,31 +119,30 @@ TEST_P(PulseWidthTicksTest, ASavedWidthLoadsBackToItsTicks) {
 // below 62 ticks and above 4250000000 nothing is taken. Generator 0, which rounds, keeps its range
 // of 1.0 to 68000000.0 microseconds.
 TEST_P(PulseWidthTicksTest, TheRangeIsJudgedOnTheTicksAWidthWrites) {
-  constexpr std::int32_t outOfRange = -6000;
   constexpr double infinity = std::numeric_limits<double>::infinity();
   const WidthSlot slot = slots_.back();
-  ASSERT_EQ(setDouble(slot.port, slot.id, 1.0), 0);
+  ASSERT_EQ(setWidth(slot, 1.0), 0);
   EXPECT_EQ(width(slot), 0.992);
   for (const double taken : {0.992, 68000000.0, 68000000.0159})
-    EXPECT_EQ(setDouble(slot.port, slot.id, taken), 0) << taken;
+    EXPECT_EQ(setWidth(slot, taken), 0) << taken;
   EXPECT_EQ(width(slot), 68000000.0);
   for (const double refused :
        {0.99, 0.5, 68000000.016, 68000000.5, -1.0, infinity, -infinity, std::numeric_limits<double>::quiet_NaN()})
-    EXPECT_EQ(setDouble(slot.port, slot.id, refused), outOfRange) << refused;
+    EXPECT_EQ(setWidth(slot, refused), valueOutOfRange) << refused;
   EXPECT_EQ(width(slot), 68000000.0);
 
   const WidthSlot generator0{slot.port, generator0WidthId};
   for (const double refused : {0.992, 68000000.0159})
-    EXPECT_EQ(setDouble(generator0.port, generator0.id, refused), outOfRange) << refused;
+    EXPECT_EQ(setWidth(generator0, refused), valueOutOfRange) << refused;
 }
 
 // Only a width a hair below a whole tick count writes that count: one of 12 significant digits just
 // below 625 ticks truncates to 624 (9.984 microseconds).
 TEST_P(PulseWidthTicksTest, AWidthJustBelowAWholeTickCountIsTruncated) {
   const WidthSlot slot = slots_.front();
-  ASSERT_EQ(setDouble(slot.port, slot.id, 9.99999999999), 0);
+  ASSERT_EQ(setWidth(slot, 9.99999999999), 0);
   EXPECT_EQ(width(slot), widthOf(624));
-  ASSERT_EQ(setDouble(slot.port, slot.id, 99.9839999999), 0);
+  ASSERT_EQ(setWidth(slot, 99.9839999999), 0);
   EXPECT_EQ(width(slot), widthOf(6248));
 }
 
