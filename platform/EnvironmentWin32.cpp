@@ -4,32 +4,25 @@
 
 #include <windows.h>
 
+#include "platform/AskedTextWin32.h"
+
 namespace velq::os {
 
 std::optional<std::string> environmentValue(const char* name) {
   if (name == nullptr) {
     return std::nullopt;
   }
-  std::string value;
-  DWORD capacity = 0;
-  for (;;) {
+  const std::optional<std::string> value = askedText([name](char* buffer, DWORD capacity) {
     // An empty value and a missing variable both answer 0; only the error code tells them apart.
     SetLastError(ERROR_SUCCESS);
-    const DWORD length = GetEnvironmentVariableA(name, value.data(), capacity);
-    if (length == 0) {
-      if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) {
-        return std::nullopt;
-      }
-      return std::string{};
-    }
-    if (length < capacity) {
-      value.resize(length);
-      return value;
-    }
-    // Too small: the answer is the size needed, terminator included.
-    capacity = length;
-    value.resize(capacity);
+    return GetEnvironmentVariableA(name, buffer, capacity);
+  });
+  if (value) {
+    return value;
   }
+  // 0 without an error is the empty text; a missing variable, and a value the system does not
+  // give in full, are none.
+  return GetLastError() == ERROR_SUCCESS ? std::optional<std::string>(std::string{}) : std::nullopt;
 }
 
 bool setEnvironmentValue(const char* name, const char* value) {

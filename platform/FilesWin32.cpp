@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/AskedTextWin32.h"
+
 namespace velq::os {
 namespace {
 
@@ -37,23 +39,25 @@ std::string usualForm(std::string path) {
   return path;
 }
 
-// The path of an open file after every link. The long form, which the file functions take
-// whatever its length, stays where the path needs it.
+// The path of an open file after every link, in the long form only where it is MAX_PATH or longer.
 std::optional<std::string> finalPath(HANDLE file) {
-  std::string path(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetFinalPathNameByHandleA(file, path.data(), static_cast<DWORD>(path.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0) {
-      return std::nullopt;
-    }
-    // Too small: the answer is the size needed, terminator included.
-    const bool fits = length < path.size();
-    path.resize(length);
-    if (fits) {
-      return usualForm(std::move(path));
-    }
+  std::optional<std::string> path = askedText([file](char* buffer, DWORD capacity) {
+    return GetFinalPathNameByHandleA(file, buffer, capacity, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  });
+  return path ? std::optional<std::string>(usualForm(std::move(*path))) : std::nullopt;
+}
+
+// The file that writing through path writes, open as file: path itself, unless the name is a
+// link, whose final path only the system can tell. A path the system took as given stays so, as
+// a missing target's does: its final form is longer (a drive, the long-form prefix) and may be
+// more than the file functions take, or than the system tells (Wine answers no final path much
+// longer than MAX_PATH).
+std::optional<std::string> writtenFile(const char* path, HANDLE file) {
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    return std::nullopt;
   }
+  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 ? std::optional<std::string>(path) : finalPath(file);
 }
 
 bool isFolder(const char* path) {
@@ -65,22 +69,12 @@ bool isFolder(const char* path) {
 // device wherever it stands: either way the full path begins with "\\.\". Told without opening
 // anything, as opening a device or a pipe may act on it.
 bool namesDevice(const char* path) {
-  std::string full;
-  DWORD capacity = 0;
-  for (;;) {
-    const DWORD length = GetFullPathNameA(path, capacity, full.data(), nullptr);
-    if (length == 0) {
-      // A path the system gives no full form of (too long for it, say) is a device only by its
-      // namespace.
-      return std::string_view(path).starts_with(deviceNamespacePrefix);
-    }
-    if (length < capacity) {
-      return std::string_view(full.data(), length).starts_with(deviceNamespacePrefix);
-    }
-    // Too small: the answer is the size needed, terminator included.
-    capacity = length;
-    full.resize(capacity);
-  }
+  const std::optional<std::string> full = askedText([path](char* buffer, DWORD capacity) {
+    return GetFullPathNameA(path, capacity, buffer, nullptr);
+  });
+  // A path the system gives no full form of (too long for it, say) is a device only by its
+  // namespace.
+  return std::string_view(full ? *full : path).starts_with(deviceNamespacePrefix);
 }
 
 // The attributes of an open file on a disk that is no folder; nothing for the rest: devices,
@@ -122,22 +116,8 @@ std::uint32_t tickCountMilliseconds() {
 }
 
 std::string temporaryDirectory() {
-  std::string directory;
-  DWORD capacity = 0;
-  for (;;) {
-    const DWORD length = GetTempPathA(capacity, directory.data());
-    if (length == 0) {
-      return {};
-    }
-    if (length < capacity) {
-      directory.resize(length);
-      return directory;
-    }
-    // Too small: the answer is the size needed, terminator included; one more guarantees
-    // progress should a path just fill the buffer.
-    capacity = length + 1;
-    directory.resize(capacity);
-  }
+  return askedText([](char* buffer, DWORD capacity) { return GetTempPathA(capacity, buffer); })
+      .value_or(std::string{});
 }
 
 CreatedFile createFileExclusive(const char* path, NewFileAccess) {
@@ -183,7 +163,7 @@ std::optional<std::string> writeTarget(const char* path) {
   // The attribute binds also where the system would let this process open the file regardless.
   const std::optional<DWORD> attributes = regularFileAttributes(file);
   const bool writable = attributes && (*attributes & FILE_ATTRIBUTE_READONLY) == 0;
-  std::optional<std::string> target = writable ? finalPath(file) : std::nullopt;
+  std::optional<std::string> target = writable ? writtenFile(path, file) : std::nullopt;
   CloseHandle(file);
   return target;
 }

@@ -1,5 +1,5 @@
 // What only Windows has of replacing a file: attributes that a replacement keeps, and programs that
-// hold the target open for a moment or for good.
+// hold the target open for a moment or for good; and the buffers that its functions ask to grow.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -12,7 +12,9 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/AskedTextWin32.h"
 #include "platform/Files.h"
 
 namespace velq::os {
@@ -86,6 +88,55 @@ TEST_F(WindowsReplacement, RefusesAFileHeldOpenWithoutDeleteSharingAndLeavesBoth
   CloseHandle(holder);
   EXPECT_EQ(contents(target), "old");
   EXPECT_EQ(contents(source), "new");
+}
+
+// ---- A function that asks for a larger buffer ----
+
+// What a function answers when the buffer is too small for its text and terminator (needed).
+struct TooSmallAnswer {
+  const char* name;
+  DWORD (*answer)(DWORD needed, DWORD capacity);
+  bool gives;
+};
+
+const std::vector<TooSmallAnswer> tooSmallAnswers = {
+    {"TheSizeWithItsTerminator", [](DWORD needed, DWORD) { return needed; }, true},
+    // As Wine's GetFinalPathNameByHandleA does.
+    {"TheSizeWithoutItsTerminator", [](DWORD needed, DWORD) { return needed - 1; }, true},
+    {"OneMoreEachTime", [](DWORD, DWORD capacity) { return capacity + 1; }, false},
+    {"MoreThanAnyText", [](DWORD, DWORD) { return DWORD{0xFFFFFFFF}; }, false},
+};
+
+class AskedText : public testing::TestWithParam<TooSmallAnswer> {};
+
+TEST_P(AskedText, GivesTheTextOrEndsWithTooSmallABuffer) {
+  const std::string text = "Z:\\" + std::string(300, 'p');
+  const auto needed = static_cast<DWORD>(text.size() + 1);
+  const std::optional<std::string> answer = askedText([&](char* buffer, DWORD capacity) {
+    if (capacity < needed) return GetParam().answer(needed, capacity);
+    text.copy(buffer, text.size());
+    buffer[text.size()] = '\0';
+    return static_cast<DWORD>(text.size());
+  });
+  if (GetParam().gives) {
+    EXPECT_EQ(answer, text);
+  } else {
+    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+  }
+}
+
+std::string answerName(const testing::TestParamInfo<TooSmallAnswer>& answer) { return answer.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(TooSmallAnswers, AskedText, testing::ValuesIn(tooSmallAnswers), answerName);
+
+TEST(AskedTextOfAFailingCall, IsNothingWithTheCallsError) {
+  EXPECT_EQ(askedText([](char*, DWORD) {
+              SetLastError(ERROR_ACCESS_DENIED);
+              return DWORD{0};
+            }),
+            std::nullopt);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
 }
 
 }  // namespace
