@@ -6,18 +6,19 @@
 namespace velq::os {
 namespace {
 
-bool endsASentence(char character) {
+// The characters a system text closes with: its full stop and line end.
+bool closesSystemText(char character) {
   return character == '\r' || character == '\n' || character == '.' || character == ' ';
 }
 
-// The system's text for an error code, without the full stop and line end it closes with; a text
-// longer than the buffer counts as none.
+// The system's text for an error code without what closes it; a text longer than the buffer
+// counts as none.
 std::string systemErrorText(DWORD code) {
   constexpr DWORD capacity = 512;
   char text[capacity];
   DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
                                 text, capacity, nullptr);
-  while (length > 0 && endsASentence(text[length - 1])) {
+  while (length > 0 && closesSystemText(text[length - 1])) {
     --length;
   }
   return length == 0 ? "error " + std::to_string(code) : std::string(text, length);
