@@ -25,6 +25,10 @@ const char* sharedLibrarySuffix();
 // Windows the library's symbols stay local to it.
 ModuleHandle loadLibrary(const char* fileName);
 
+// loadLibrary that, when it answers null, also gives the system's reason in `failure`: the
+// loader's message, or the system's text for the Windows error code ("error N" where it has none).
+ModuleHandle loadLibrary(const char* fileName, std::string& failure);
+
 // The address of an exported symbol, or null when the library does not export it or the handle
 // is null.
 void* findSymbol(ModuleHandle module, const char* name);

@@ -25,11 +25,26 @@ std::string absolutePath(const char* loadedName) {
   return error ? std::string{loadedName} : path.string();
 }
 
+// The loader's message for the dlopen of `name` that has just failed. A message that starts with
+// that name loses it, as whoever shows the reason names the library already.
+std::string loaderFailure(const std::string& name) {
+  const char* message = dlerror();
+  if (message == nullptr) {
+    return "the loader gave no reason";
+  }
+  std::string_view reason{message};
+  const std::string namePrefix = name + ": ";
+  if (reason.starts_with(namePrefix)) {
+    reason.remove_prefix(namePrefix.size());
+  }
+  return std::string{reason};
+}
+
 // Sanitizer run-times intercept dlopen, and the loader then searches their run path instead of
 // the caller's; so a bare name is also looked for beside the binary this code is linked into,
 // which is what the caller's $ORIGIN run path gives.
 ModuleHandle loadBesideCaller(const std::string& bareName) {
-  const std::string callerPath = modulePathOf(reinterpret_cast<const void*>(&loadLibrary));
+  const std::string callerPath = modulePathOf(reinterpret_cast<const void*>(&loadBesideCaller));
   if (callerPath.empty()) {
     return nullptr;
   }
@@ -46,14 +61,22 @@ std::string nativeLibraryName(std::string_view fileName) {
 const char* sharedLibrarySuffix() { return ".so"; }
 
 ModuleHandle loadLibrary(const char* fileName) {
+  std::string failure;
+  return loadLibrary(fileName, failure);
+}
+
+ModuleHandle loadLibrary(const char* fileName, std::string& failure) {
   // An empty name would open the program itself.
   if (fileName == nullptr || fileName[0] == '\0') {
+    failure = "no library name given";
     return nullptr;
   }
   const std::string name = nativeLibraryName(fileName);
   if (ModuleHandle module = dlopen(name.c_str(), loadMode)) {
     return module;
   }
+  // The system's search gives the reason; the second look is only the search a sanitizer skipped.
+  failure = loaderFailure(name);
   const bool bareName = name.find('/') == std::string::npos;
   return bareName ? loadBesideCaller(name) : nullptr;
 }

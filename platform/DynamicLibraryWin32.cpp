@@ -4,6 +4,27 @@
 #include <windows.h>
 
 namespace velq::os {
+namespace {
+
+// The characters a system text closes with: its full stop and line end.
+bool closesSystemText(char character) {
+  return character == '\r' || character == '\n' || character == '.' || character == ' ';
+}
+
+// The system's text for an error code without what closes it; a text longer than the buffer
+// counts as none.
+std::string systemErrorText(DWORD code) {
+  constexpr DWORD capacity = 512;
+  char text[capacity];
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                                text, capacity, nullptr);
+  while (length > 0 && closesSystemText(text[length - 1])) {
+    --length;
+  }
+  return length == 0 ? "error " + std::to_string(code) : std::string(text, length);
+}
+
+}  // namespace
 
 std::string nativeLibraryName(std::string_view fileName) {
   return std::string{fileName};
@@ -12,7 +33,20 @@ std::string nativeLibraryName(std::string_view fileName) {
 const char* sharedLibrarySuffix() { return ".dll"; }
 
 ModuleHandle loadLibrary(const char* fileName) {
-  return fileName == nullptr ? nullptr : LoadLibraryA(fileName);
+  std::string failure;
+  return loadLibrary(fileName, failure);
+}
+
+ModuleHandle loadLibrary(const char* fileName, std::string& failure) {
+  if (fileName == nullptr) {
+    failure = "no library name given";
+    return nullptr;
+  }
+  ModuleHandle module = LoadLibraryA(fileName);
+  if (module == nullptr) {
+    failure = systemErrorText(GetLastError());
+  }
+  return module;
 }
 
 void* findSymbol(ModuleHandle module, const char* name) {

@@ -1,6 +1,8 @@
 // Loading an applet library and binding its exports, as a frame-grabber host does.
 #include "tools/AppletLibrary.h"
 
+#include <cstring>
+
 namespace velq::host {
 namespace {
 
@@ -20,12 +22,14 @@ std::string appletPathBesideProgram(const std::string& applet) {
   const std::string program = os::modulePathOf(reinterpret_cast<const void*>(&appletPathBesideProgram));
   const auto folderEnd = program.find_last_of("/\\");
   const std::string folder = folderEnd == std::string::npos ? std::string{"."} : program.substr(0, folderEnd);
-  return folder + "/" + applet + os::sharedLibrarySuffix();
+  const char* suffix = os::sharedLibrarySuffix();
+  const bool hasSuffix = applet.size() > std::strlen(suffix) && applet.ends_with(suffix);
+  return folder + "/" + applet + (hasSuffix ? "" : suffix);
 }
 
 AppletLibrary::AppletLibrary(const std::string& applet)
     : path_(isPath(applet) ? applet : appletPathBesideProgram(applet)) {
-  module_ = os::loadLibrary(path_.c_str());
+  module_ = os::loadLibrary(path_.c_str(), loadFailure_);
   if (module_ == nullptr) return;
 #define VELQ_BIND(entry) bind(exports_.entry, module_, #entry, missing_)
   VELQ_BIND(Std_entry);

@@ -60,14 +60,17 @@ inline constexpr int appletExportCount = 31;
 
 class AppletLibrary {
 public:
-  // Loads the applet named `applet` from the folder of the calling program, or the library at
-  // `applet` when it is a path. Check isLoaded() and missingExports() afterwards.
+  // Loads the applet named `applet` from the folder of the calling program (see
+  // appletPathBesideProgram), or the library at `applet` when it is a path. Check isLoaded() and
+  // missingExports() afterwards.
   explicit AppletLibrary(const std::string& applet);
   ~AppletLibrary();
   AppletLibrary(const AppletLibrary&) = delete;
   AppletLibrary& operator=(const AppletLibrary&) = delete;
 
   bool isLoaded() const { return module_ != nullptr; }
+  // The system's reason why the library did not load; meaningful only when it did not.
+  const std::string& loadFailure() const { return loadFailure_; }
   // Names of the exports the library lacks, separated by spaces; empty when it has them all.
   const std::string& missingExports() const { return missing_; }
   const AppletExports& exports() const { return exports_; }
@@ -75,12 +78,14 @@ public:
 
 private:
   std::string path_;
+  std::string loadFailure_;
   os::ModuleHandle module_ = nullptr;
   AppletExports exports_;
   std::string missing_;
 };
 
-// Where a host finds an applet by name: beside the program, named after the applet.
+// Where a host finds an applet by name: beside the program, named after the applet with the
+// system's library suffix, or named `applet` itself when it ends in that suffix already.
 std::string appletPathBesideProgram(const std::string& applet);
 
 }  // namespace velq::host

@@ -81,6 +81,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     }
     line.commands.push_back(std::move(parsed));
   }
+  if (line.commands.empty()) return problem("no command given");
   return {std::move(line), {}};
 }
 

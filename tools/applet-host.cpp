@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
 
   velq::host::AppletLibrary library(commandLine.applet);
   if (!library.isLoaded()) {
-    std::fprintf(stderr, "applet-host: cannot load %s\n", library.path().c_str());
+    std::fprintf(stderr, "applet-host: cannot load %s: %s\n", library.path().c_str(), library.loadFailure().c_str());
     return 1;
   }
   if (!library.missingExports().empty()) {

@@ -26,16 +26,28 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 get_filename_component(outputDir "${HOST}" DIRECTORY)
 
-# Runs the program on the applet in the scratch folder; sets <prefix>_out, <prefix>_err and
+# The applets' file suffix: the host program of the Windows flavour is a Windows program.
+if(HOST MATCHES "\\.exe$")
+  set(librarySuffix .dll)
+else()
+  set(librarySuffix .so)
+endif()
+
+# Runs the program with the arguments in the scratch folder; sets <prefix>_out, <prefix>_err and
 # <prefix>_rc. Line ends of the Windows text-mode stream are left as they are.
-function(run_host prefix)
-  execute_process(COMMAND ${EMULATOR} "${HOST}" "${APPLET}" ${ARGN}
+function(run_program prefix)
+  execute_process(COMMAND ${EMULATOR} "${HOST}" ${ARGN}
     WORKING_DIRECTORY "${WORK_DIR}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   set(${prefix}_out "${out}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
   set(${prefix}_rc "${rc}" PARENT_SCOPE)
 endfunction()
+
+# Runs the program on the applet; a macro, so that the results land where run_host was called.
+macro(run_host prefix)
+  run_program(${prefix} "${APPLET}" ${ARGN})
+endmacro()
 
 function(expect what actual expected)
   if(NOT actual STREQUAL expected)
@@ -222,9 +234,34 @@ foreach(port IN LISTS PORTS)
   endif()
 endforeach()
 
+# The applet's file name, suffix included, is found beside the program as well.
+run_program(suffixed "${APPLET}${librarySuffix}" count)
+string(REPLACE "\r\n" "\n" suffixedOut "${suffixed_out}")
+expect("${APPLET}${librarySuffix}: output" "${suffixedOut}" "${COUNT}\n")
+expect("${APPLET}${librarySuffix}: exit code" "${suffixed_rc}" 0)
+
+# A library that does not load runs nothing: the host names the file it tried and the system's
+# reason, and exits with 1. Cases as "APPLET|FILE TRIED": a name with no file beside the program,
+# and a file that is no library.
+file(WRITE "${WORK_DIR}/not-a-library${librarySuffix}" "not a library\n")
+foreach(case IN ITEMS "NoSuchApplet|/NoSuchApplet${librarySuffix}"
+                      "./not-a-library${librarySuffix}|./not-a-library${librarySuffix}")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 applet)
+  list(GET case 1 fileTried)
+  run_program(unloadable "${applet}" count)
+  expect("${applet}: output" "${unloadable_out}" "")
+  expect("${applet}: exit code" "${unloadable_rc}" 1)
+  string(REPLACE "." "\\." fileTriedPattern "${fileTried}")
+  if(NOT unloadable_err MATCHES "applet-host: cannot load [^\r\n]*${fileTriedPattern}: [^\r\n]+")
+    message(SEND_ERROR "${applet}: no line 'cannot load ${fileTried}: REASON' in\n[${unloadable_err}]")
+  endif()
+endforeach()
+
 # Bad usage runs nothing: no output, the usage on standard error, exit code 2. Cases as
 # "WORDS|PROBLEM".
-foreach(case IN ITEMS "count frobnicate|unknown command: frobnicate" "count xml|xml needs DMA [FILE]"
+foreach(case IN ITEMS "|no command given" "--flags 1 --env NAME=VALUE|no command given"
+                      "count frobnicate|unknown command: frobnicate" "count xml|xml needs DMA [FILE]"
                       "info|info needs CODE" "count --env|--env needs a value"
                       "--flags x count|--flags takes an unsigned number, not 'x'"
                       "count --flags 1x|--flags takes an unsigned number, not '1x'"

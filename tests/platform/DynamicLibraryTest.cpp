@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -52,6 +53,19 @@ TEST(LoadLibrary, AnswersNullForAMissingLibrary) {
   EXPECT_EQ(loadLibrary("no_such_folder/no_such_library.dll"), nullptr);
   EXPECT_EQ(loadLibrary(""), nullptr);
   EXPECT_EQ(loadLibrary(nullptr), nullptr);
+}
+
+// The reason becomes part of a line of text: it has no line end and no full stop of its own.
+TEST(LoadLibrary, GivesAReasonForALibraryThatDoesNotLoad) {
+  const char* const names[] = {"no_such_library.dll", "no_such_folder/no_such_library.dll", "", nullptr};
+  for (const char* name : names) {
+    const char* shown = name == nullptr ? "null" : name;
+    std::string failure;
+    EXPECT_EQ(loadLibrary(name, failure), nullptr) << shown;
+    ASSERT_FALSE(failure.empty()) << shown;
+    EXPECT_EQ(failure.find_first_of("\r\n"), std::string::npos) << shown << ": " << failure;
+    EXPECT_NE(failure.back(), '.') << shown << ": " << failure;
+  }
 }
 
 TEST(FindSymbol, AnswersNullForAMissingSymbolOrLibrary) {
