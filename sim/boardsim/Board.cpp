@@ -1,4 +1,5 @@
-// Look-ups of a board's state that answer 0 for what was never written.
+// Look-ups of a board's state: what was never written answers 0, a design parameter its power-up
+// value.
 #include "sim/boardsim/Board.h"
 
 namespace velq::sim {
@@ -14,6 +15,14 @@ DesignParameterCells& Board::cells(std::string_view name) {
     return found->second;
   }
   return designValues_.emplace(std::string(name), DesignParameterCells{}).first->second;
+}
+
+DesignParameterCells& Board::poweredUpCells(std::string_view name, std::uint64_t powerUp) {
+  DesignParameterCells& found = cells(name);
+  if (!found.written) {
+    found.value = powerUp;
+  }
+  return found;
 }
 
 const DesignParameterCells* Board::findCells(std::string_view name) const {

@@ -1,6 +1,6 @@
 // The hardware state of one simulated board: its register file, the values of its design
-// parameters (what the applets write and tests set as status), status values and the pictures
-// of each DMA. Runtime handles on the board share it.
+// parameters (from their power-up values on, what the applets write and tests set as status),
+// status values and the pictures of each DMA. Runtime handles on the board share it.
 #pragma once
 
 #include <array>
@@ -44,6 +44,8 @@ public:
 
   // The cells of a design parameter, created on first use; they never move afterwards.
   DesignParameterCells& cells(std::string_view name);
+  // The same, holding `powerUp` as value unless a call or a test has written one.
+  DesignParameterCells& poweredUpCells(std::string_view name, std::uint64_t powerUp);
   const DesignParameterCells* findCells(std::string_view name) const;
 
   std::int64_t status(std::int32_t param, std::uint32_t dma) const;

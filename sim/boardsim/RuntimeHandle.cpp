@@ -21,8 +21,15 @@ RuntimeHandle::RuntimeHandle(std::uint64_t serial, std::shared_ptr<Board> board,
                              std::shared_ptr<const LoadedDesign> design)
     : serial_(serial),
       board_(std::move(board)),
-      design_(std::move(design)),
-      cells_(design_->design().parameters.size(), nullptr) {
+      design_(std::move(design)) {
+  // Opening a design powers it up: what no call or test has written yet starts at its power-up value.
+  const Design& loaded = design_->design();
+  cells_.reserve(loaded.parameters.size());
+  for (std::uint32_t position = 0; position < loaded.parameters.size(); ++position) {
+    const auto powerUp = loaded.powerUpValues.find(position);
+    const std::uint64_t value = powerUp == loaded.powerUpValues.end() ? 0 : powerUp->second;
+    cells_.push_back(&board_->poweredUpCells(loaded.parameters[position], value));
+  }
   for (std::size_t slot = 0; slot < runtimeParameters.size(); ++slot) {
     for (std::uint32_t dma = 0; dma < BOARDSIM_DMA_COUNT; ++dma) {
       const RuntimeParameter& parameter = runtimeParameters[slot];
@@ -59,13 +66,7 @@ DesignParameterCells* RuntimeHandle::designCells(std::int32_t id) {
     return nullptr;
   }
   const auto index = static_cast<std::size_t>(id - BOARDSIM_DESIGN_PARAMETER_ID_BASE);
-  if (index >= cells_.size()) {
-    return nullptr;
-  }
-  if (cells_[index] == nullptr) {
-    cells_[index] = &board_->cells(design_->design().parameters[index]);
-  }
-  return cells_[index];
+  return index < cells_.size() ? cells_[index] : nullptr;
 }
 
 void RuntimeHandle::set(const void* value, Call& call) {

@@ -46,7 +46,7 @@ private:
   std::shared_ptr<Board> board_;
   std::shared_ptr<const LoadedDesign> design_;
   std::int32_t lastErrorNumber_ = 0;
-  // Cells of the design parameters by position in the design, looked up on first use.
+  // Cells of the design parameters by position in the design.
   std::vector<DesignParameterCells*> cells_;
   std::array<std::array<std::uint64_t, BOARDSIM_DMA_COUNT>, runtimeParameters.size()> runtimeValues_{};
 };

@@ -70,7 +70,8 @@ int32_t boardsim_set_design_value(void* board, const char* name, uint32_t dma, u
 // Sets one element of a table design parameter; 0 or a negative code.
 int32_t boardsim_set_design_element(void* board, const char* name, uint32_t dma, uint32_t index, uint64_t value);
 // Reads a design parameter by board or runtime handle: 1 and the value when it was written or
-// set, 0 and value 0 when never, or a negative code.
+// set; 0 and its power-up value when never (opening a runtime handle on a design powers its
+// parameters up; 0 before); or a negative code.
 int32_t boardsim_get_design_value(const void* boardOrHandle, const char* name, uint32_t dma, uint64_t* value);
 // Reads one element of a table design parameter, answering as boardsim_get_design_value.
 int32_t boardsim_get_design_element(const void* boardOrHandle, const char* name, uint32_t dma, uint32_t index,

@@ -70,13 +70,27 @@ std::optional<Integer> integerOf(std::string_view word, int base) {
   return value;
 }
 
-std::uint32_t addressOf(std::string_view word) {
+// An unsigned number written in decimal or with a 0x prefix in hex.
+template <typename Unsigned>
+std::optional<Unsigned> unsignedOf(std::string_view word) {
   const bool hex = word.starts_with("0x") || word.starts_with("0X");
-  const auto address = hex ? integerOf<std::uint32_t>(word.substr(2), 16) : integerOf<std::uint32_t>(word, 10);
+  return hex ? integerOf<Unsigned>(word.substr(2), 16) : integerOf<Unsigned>(word, 10);
+}
+
+std::uint32_t addressOf(std::string_view word) {
+  const auto address = unsignedOf<std::uint32_t>(word);
   if (!address) {
     refuse("address " + quoted(word) + " is not a 32-bit unsigned number");
   }
   return *address;
+}
+
+std::uint64_t powerUpOf(std::string_view word) {
+  const auto value = unsignedOf<std::uint64_t>(word);
+  if (!value) {
+    refuse("power-up value " + quoted(word) + " is not a 64-bit unsigned number");
+  }
+  return *value;
 }
 
 std::uint32_t widthOf(std::string_view word) {
@@ -112,9 +126,11 @@ class DescriptionReader {
       if (words.front() != statement.keyword) {
         continue;
       }
-      if (words.size() - 1 != statement.valueCount) {
+      const std::size_t valueCount = words.size() - 1;
+      if (valueCount != statement.valueCount &&
+          (statement.optionalCount == 0 || valueCount != statement.valueCount + statement.optionalCount)) {
         refuse(std::string(statement.keyword) + " takes " + std::string(statement.form) + ", found " +
-               std::to_string(words.size() - 1) + " value(s)");
+               std::to_string(valueCount) + " value(s)");
       }
       if (!design_ && statement.keyword != "design") {
         refuse(std::string(statement.keyword) + " before the design line");
@@ -131,6 +147,7 @@ class DescriptionReader {
   struct Statement {
     std::string_view keyword;
     std::size_t valueCount;
+    std::size_t optionalCount;  // values that may follow the required ones, all or none
     std::string_view form;
     void (DescriptionReader::*apply)(Words);
   };
@@ -148,6 +165,13 @@ class DescriptionReader {
   void parameterStatement(Words values) {
     std::string name = nameOf(values[0]);
     claim(parameterLines_, name, "parameter " + quoted(name));
+    if (values.size() > 1) {
+      if (values[1] != "=") {
+        refuse("a power-up value follows '=', not " + quoted(values[1]));
+      }
+      const auto position = static_cast<std::uint32_t>(design_->parameters.size());
+      design_->powerUpValues.emplace(position, powerUpOf(values[2]));
+    }
     design_->parameters.push_back(std::move(name));
   }
 
@@ -178,10 +202,11 @@ class DescriptionReader {
 };
 
 const std::array<DescriptionReader::Statement, 4> DescriptionReader::statements{{
-    {"design", 1, "1 value (name)", &DescriptionReader::designStatement},
-    {"parameter", 1, "1 value (design name)", &DescriptionReader::parameterStatement},
-    {"register", 4, "4 values (name address width rw|ro)", &DescriptionReader::registerStatement},
-    {"event", 2, "2 values (name registered-flag)", &DescriptionReader::eventStatement},
+    {"design", 1, 0, "1 value (name)", &DescriptionReader::designStatement},
+    {"parameter", 1, 2, "1 value (design name) or 3 (design name = power-up value)",
+     &DescriptionReader::parameterStatement},
+    {"register", 4, 0, "4 values (name address width rw|ro)", &DescriptionReader::registerStatement},
+    {"event", 2, 0, "2 values (name registered-flag)", &DescriptionReader::eventStatement},
 }};
 
 }  // namespace

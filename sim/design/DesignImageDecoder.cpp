@@ -45,6 +45,11 @@ class ImageReader {
            static_cast<std::uint32_t>(field[2]) << 16 | static_cast<std::uint32_t>(field[3]) << 24;
   }
 
+  std::uint64_t u64() {
+    const std::uint64_t low = u32();
+    return low | static_cast<std::uint64_t>(u32()) << 32;
+  }
+
   std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
 
   std::string name() {
@@ -94,6 +99,21 @@ class ImageReader {
   bool failed_;
 };
 
+// Positions must ascend, so that each value has one place in the image, and name a parameter.
+void readPowerUpValues(ImageReader& reader, Design& design) {
+  const std::size_t count = reader.count(image::smallestPowerUp);
+  for (std::size_t i = 0; i < count && reader.ok(); ++i) {
+    const std::uint32_t position = reader.u32();
+    const std::uint64_t value = reader.u64();
+    const bool ascends = design.powerUpValues.empty() || position > design.powerUpValues.rbegin()->first;
+    if (position >= design.parameters.size() || !ascends) {
+      reader.fail();
+      return;
+    }
+    design.powerUpValues.emplace_hint(design.powerUpValues.end(), position, value);
+  }
+}
+
 DesignRegister readRegister(ImageReader& reader) {
   DesignRegister reg;
   reg.name = reader.name();
@@ -128,6 +148,7 @@ std::optional<Design> decodeDesignImage(const std::uint8_t* data, std::size_t si
   for (std::string& parameter : design.parameters) {
     parameter = reader.name();
   }
+  readPowerUpValues(reader, design);
 
   design.registers.resize(reader.count(image::smallestRegister));
   for (DesignRegister& reg : design.registers) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace velq::sim {
 namespace {
@@ -18,6 +19,11 @@ class ImageWriter {
     for (int shift = 0; shift < 32; shift += 8) {
       image_.push_back(static_cast<std::uint8_t>(value >> shift));
     }
+  }
+
+  void u64(std::uint64_t value) {
+    u32(static_cast<std::uint32_t>(value));
+    u32(static_cast<std::uint32_t>(value >> 32));
   }
 
   void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
@@ -52,6 +58,16 @@ std::vector<std::uint8_t> encodeDesignImage(const Design& design) {
   writer.count(design.parameters.size());
   for (const std::string& parameter : design.parameters) {
     writer.name(parameter);
+  }
+
+  writer.count(design.powerUpValues.size());
+  for (const auto& [position, value] : design.powerUpValues) {
+    if (position >= design.parameters.size()) {
+      throw std::invalid_argument("design image: a power-up value of parameter " + std::to_string(position) +
+                                  ", past the last");
+    }
+    writer.u32(position);
+    writer.u64(value);
   }
 
   writer.count(design.registers.size());

@@ -14,6 +14,7 @@ design BoardSimTestDesign
 parameter Width
 parameter Lut
 parameter Status
+parameter Idle = 0x100000001
 register Narrow 0x1000 32 rw
 register Wide 0x2000 64 rw
 register ReadOnly 0x3000 16 ro

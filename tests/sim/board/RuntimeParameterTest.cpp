@@ -249,6 +249,35 @@ TEST_F(RuntimeParameterTest, StatusValuesSetOnTheBoardReadBack) {
   EXPECT_EQ(status, 5u);
 }
 
+TEST_F(RuntimeParameterTest, DesignParametersStartAtTheirPowerUpValueUntilWritten) {
+  std::uint64_t value = 0;
+  ASSERT_EQ(fg.getParameterWithType(handle, idOf("Idle"), &value, 2, ValueType::UInt64), 0);
+  EXPECT_EQ(value, 0x100000001u);
+  std::uint32_t low = 0;
+  ASSERT_EQ(fg.getParameterWithType(handle, idOf("Idle"), &low, 2, ValueType::UInt32), 0);
+  EXPECT_EQ(low, 1u);
+  ASSERT_EQ(fg.getParameterWithType(handle, idOf("Width"), &value, 0, ValueType::UInt64), 0);
+  EXPECT_EQ(value, 0u) << "no power-up value given";
+  EXPECT_EQ(boardsim_get_design_value(board, "Idle", 0, &value), 0) << "powered up, not written";
+  EXPECT_EQ(value, 0x100000001u);
+
+  // A write stays when another runtime opens the design on the board.
+  const std::uint32_t busy = 0;
+  ASSERT_EQ(fg.setParameterWithType(handle, idOf("Idle"), &busy, 0, ValueType::UInt32), 0);
+  void* second = fg.initHandle("BoardSimTestDesign.hap", board, design);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(fg.getParameterWithType(second, idOf("Idle"), &value, 0, ValueType::UInt64), 0);
+  EXPECT_EQ(value, 0u);
+
+  // So does a status a test sets before a runtime opens the design.
+  void* preset = boardsim_create_board();
+  ASSERT_EQ(boardsim_set_design_value(preset, "Idle", 0, 5), 0);
+  void* third = fg.initHandle("BoardSimTestDesign.hap", preset, design);
+  ASSERT_NE(third, nullptr);
+  ASSERT_EQ(fg.getParameterWithType(third, idOf("Idle"), &value, 0, ValueType::UInt64), 0);
+  EXPECT_EQ(value, 5u);
+}
+
 TEST_F(RuntimeParameterTest, WrittenValuesAreReadableByBoardOrHandle) {
   const std::uint32_t width = 1024;
   ASSERT_EQ(fg.setParameterWithType(handle, idOf("Width"), &width, 1, ValueType::UInt32), 0);

@@ -17,6 +17,10 @@ TEST(DesignDescription, ReadsEveryStatementAndSkipsCommentsAndBlankLines) {
       "design Sample   # trailing comment\r\n"
       "\tparameter Device1_Process0_Buffer_XLength\r\n"
       "parameter Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period\n"
+      "parameter Idle = 1\n"
+      "parameter Widest\t=  0xFFFFFFFFFFFFFFFF\n"
+      "parameter WidestDecimal = 18446744073709551615 # the same\n"
+      "parameter Zero = 0X0\n"
       "register Narrow 0x10 1 ro\n"
       "register Wide 4294967295 64 rw\n"
       "event First -2147483648\n"
@@ -28,7 +32,9 @@ TEST(DesignDescription, ReadsEveryStatementAndSkipsCommentsAndBlankLines) {
   ASSERT_TRUE(result.design) << result.error;
   const Design expected{
       "Sample",
-      {"Device1_Process0_Buffer_XLength", "Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period"},
+      {"Device1_Process0_Buffer_XLength", "Device1_Process4_Trigger_TriggerInput_Debounce8_Prescale_Period", "Idle",
+       "Widest", "WidestDecimal", "Zero"},
+      {{2, 1}, {3, 0xFFFFFFFFFFFFFFFF}, {4, 0xFFFFFFFFFFFFFFFF}, {5, 0}},
       {{"Narrow", 0x10, 1, false}, {"Wide", 0xFFFFFFFFu, 64, true}},
       {{"First", -2147483647 - 1}, {"First", 2147483647}, {"Last", 0}}};
   EXPECT_EQ(*result.design, expected);
@@ -39,7 +45,7 @@ TEST(DesignDescription, DesignWithNothingElseIsEmpty) {
   const DesignParseResult result = parseDesignDescription("design Empty\n");
 
   ASSERT_TRUE(result.design) << result.error;
-  EXPECT_EQ(*result.design, (Design{"Empty", {}, {}, {}}));
+  EXPECT_EQ(*result.design, (Design{"Empty", {}, {}, {}, {}}));
 }
 
 struct RefusedDescription {
@@ -74,7 +80,28 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDescription{"EventMissingFlag", "design A\nevent E\n",
                            "line 2: event takes 2 values (name registered-flag), found 1 value(s)"},
         RefusedDescription{"ParameterWithTwoNames", "design A\nparameter P Q\n",
-                           "line 2: parameter takes 1 value (design name), found 2 value(s)"},
+                           "line 2: parameter takes 1 value (design name) or 3 (design name = power-up value), "
+                           "found 2 value(s)"},
+        RefusedDescription{"PowerUpValueMissing", "design A\nparameter P =\n",
+                           "line 2: parameter takes 1 value (design name) or 3 (design name = power-up value), "
+                           "found 2 value(s)"},
+        RefusedDescription{"PowerUpValueWithoutEquals", "design A\nparameter P is 1\n",
+                           "line 2: a power-up value follows '=', not 'is'"},
+        RefusedDescription{"PowerUpEqualsJoinedToTheValue", "design A\nparameter P =1 2\n",
+                           "line 2: a power-up value follows '=', not '=1'"},
+        RefusedDescription{"PowerUpTwoValues", "design A\nparameter P = 1 2\n",
+                           "line 2: parameter takes 1 value (design name) or 3 (design name = power-up value), "
+                           "found 4 value(s)"},
+        RefusedDescription{"PowerUpAbove64Bits", "design A\nparameter P = 18446744073709551616\n",
+                           "line 2: power-up value '18446744073709551616' is not a 64-bit unsigned number"},
+        RefusedDescription{"PowerUpHexAbove64Bits", "design A\nparameter P = 0x10000000000000000\n",
+                           "line 2: power-up value '0x10000000000000000' is not a 64-bit unsigned number"},
+        RefusedDescription{"PowerUpNegative", "design A\nparameter P = -1\n",
+                           "line 2: power-up value '-1' is not a 64-bit unsigned number"},
+        RefusedDescription{"PowerUpNotANumber", "design A\nparameter P = idle\n",
+                           "line 2: power-up value 'idle' is not a 64-bit unsigned number"},
+        RefusedDescription{"DuplicateParameterWithPowerUp", "design A\nparameter P\nparameter P = 1\n",
+                           "line 3: parameter 'P' is already described on line 2"},
         RefusedDescription{"AddressNotHex", "design A\nregister R 0x1g 32 rw\n",
                            "line 2: address '0x1g' is not a 32-bit unsigned number"},
         RefusedDescription{"AddressHexPrefixOnly", "design A\nregister R 0x 32 rw\n",

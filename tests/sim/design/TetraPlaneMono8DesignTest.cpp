@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,6 +210,21 @@ TEST(TetraPlaneMono8Design, HasExactlyTheDesignParametersOfTheRoleTable) {
   }
   ASSERT_EQ(expected.size(), 246u);
   expectSameNames(parameterNames(), expected);
+}
+
+// An idle generator has sent every pulse: its maximum-reached status reads non-zero, which with an
+// empty queue is what makes the software trigger not busy. Every other status of an idle board,
+// the queue value and monitoring bits, the statistics, fill levels and inputs among them, reads 0.
+TEST(TetraPlaneMono8Design, PowersUpAsAnIdleBoard) {
+  std::map<std::string, std::uint64_t> idle;
+  for (int camera = 0; camera < cameraCount; ++camera) {
+    idle.emplace(designNameOf("Trigger_TriggerCam#_Generators_Generator_MaximumReached_Status", camera), 1);
+  }
+  std::map<std::string, std::uint64_t> poweredUp;
+  for (const auto& [position, value] : embeddedDesign().powerUpValues) {
+    poweredUp.emplace(embeddedDesign().parameters.at(position), value);
+  }
+  EXPECT_EQ(poweredUp, idle);
 }
 
 TEST(TetraPlaneMono8Design, BoardRegistersAreTheCameraSimulatorsWritable32BitRegisters) {
