@@ -181,7 +181,8 @@ const std::vector<TakenRate> takenRates{
     {slowestRate, slowestPeriod, slowestAnswer},
     {slowestAnswer, slowestPeriod, slowestAnswer},
     {0.0145519152283, slowestPeriod, 0.0145519152283},  // twelve digits, as a file carries them
-    {0.014551915224978722, slowestPeriod, 0.014551915224978722},  // the slowest rate of 2^32 ticks and a bit
+    // The slowest rate whose period (4294967296.999999 ticks) truncates to 2^32 ticks.
+    {0.014551915224978722, slowestPeriod, 0.014551915224978722},
 };
 
 // An instance without the default set: the design has been given no delay or width, which read back
@@ -250,7 +251,7 @@ TEST_P(TriggerRateTicksTest, TheGeneratorRestartsAtTheSlowestRate) {
 // text: 8.000000000000002 comes back as 8, the slowest rate's 0.014551915228366848 as
 // 0.0145519152284, a hundredth of a tick short of 2^32 ticks, which writes one tick less.
 TEST_P(TriggerRateTicksTest, ASavedRateLoadsBackAsItsTwelveDigits) {
-  constexpr double unsavedRate = 100.0;  // 624991
+  constexpr double unsavedRate = 100.0;  // in no file
   const std::vector<TakenRate> loadedRates{
       {8.0, 7812490, 8.000000000000002},
       {6250000.0, 1, 6250000.0},
