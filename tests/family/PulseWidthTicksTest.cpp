@@ -1,6 +1,9 @@
-// The pulse-form generator widths that are truncated to 16 ns ticks, on every applet that has them:
-// a width read back (ticks x 16 / 1000 microseconds) and written again writes the ticks it was read
-// from, and a configuration saved and loaded holds them, from the shortest width to the longest.
+// The trigger unit's values that the design holds in 16 ns ticks, on every applet that has them. A
+// pulse-form generator width that is truncated to ticks, read back (ticks x 16 / 1000 microseconds)
+// and written again, writes the ticks it was read from, and a configuration saved and loaded holds
+// them, from the shortest width to the longest. The trigger rate, read back after its round trip
+// through the period's ticks and set again, writes the period it was read from, up to both ends of
+// its range.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,23 +28,33 @@ constexpr std::uint64_t longestTicks = 4250000000;
 // A width whose ticks lie in neither range the tests walk.
 constexpr double unwalkedWidth = 1000.0;
 
-struct TruncatingWidths {
+struct TriggerUnitApplet {
   std::string name;
   std::uint32_t ports;
-  std::vector<std::int32_t> widthIds;
+  std::vector<std::int32_t> truncatingWidthIds;
+  // The prefix of the trigger unit's design registers.
+  std::string triggerUnit;
 };
 
-void PrintTo(const TruncatingWidths& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TriggerUnitApplet& row, std::ostream* out) { *out << row.name; }
 
 // Generator 1's width (300223) truncates on every applet with a trigger unit; the link-aggregation
-// applets truncate generators 2 (300227) and 3 (300231) too.
-const std::vector<TruncatingWidths> truncatingWidths{
-    {"TetraPlaneMono8", 4, {300223}},
-    {"TetraPlaneMosaic24", 4, {300223}},
-    {"TetraPlaneColor24", 4, {300223}},
-    {"TetraPlaneMono16", 4, {300223}},
-    {"Twin2xPlaneMosaic8", 2, {300223, 300227, 300231}},
-    {"Twin2xPlaneMono12", 2, {300223, 300227, 300231}},
+// applets truncate generators 2 (300227) and 3 (300231) too, and their trigger unit is process 2.
+const std::vector<TriggerUnitApplet> triggerUnitApplets{
+    {"TetraPlaneMono8", 4, {300223}, "Device1_Process4_Trigger_"},
+    {"TetraPlaneMosaic24", 4, {300223}, "Device1_Process4_Trigger_"},
+    {"TetraPlaneColor24", 4, {300223}, "Device1_Process4_Trigger_"},
+    {"TetraPlaneMono16", 4, {300223}, "Device1_Process4_Trigger_"},
+    {"Twin2xPlaneMosaic8", 2, {300223, 300227, 300231}, "Device1_Process2_Trigger_"},
+    {"Twin2xPlaneMono12", 2, {300223, 300227, 300231}, "Device1_Process2_Trigger_"},
+};
+
+// An applet's instance that saves and loads configuration files as a host does.
+class FileSession : public SetterSession {
+protected:
+  using SetterSession::SetterSession;
+  std::int32_t save(const std::string& file) { return applet().Fg_saveConfig(slot(), file.c_str()); }
+  std::int32_t load(const std::string& file) { return applet().Fg_loadConfig(slot(), file.c_str()); }
 };
 
 // The first few thousand tick counts from the shortest width, and the last thousand up to the longest.
@@ -60,7 +73,7 @@ struct WidthSlot {
   std::int32_t id;
 };
 
-class PulseWidthTicksTest : public AppletMatrix<SetterSession, TruncatingWidths> {
+class PulseWidthTicksTest : public AppletMatrix<FileSession, TriggerUnitApplet> {
 protected:
   // An instance after the default set, as a host has one before it loads a file.
   void SetUp() override {
@@ -68,7 +81,7 @@ protected:
     ASSERT_NE(create(withDefaults), nullptr);
     for (std::uint32_t port = 0; port < row().ports; ++port) {
       ASSERT_EQ(setDouble(framesPerSecondId, slowRate, port), 0);
-      for (const std::int32_t id : row().widthIds) slots_.push_back({port, id});
+      for (const std::int32_t id : row().truncatingWidthIds) slots_.push_back({port, id});
     }
   }
 
@@ -79,8 +92,6 @@ protected:
   void writeTicks(const WidthSlot& width, std::uint64_t ticks) {
     ASSERT_EQ(setWidth(width, (static_cast<double>(ticks) + 0.5) / 62.5), 0) << ticks;
   }
-  std::int32_t save(const std::string& file) { return applet().Fg_saveConfig(slot(), file.c_str()); }
-  std::int32_t load(const std::string& file) { return applet().Fg_loadConfig(slot(), file.c_str()); }
 
   std::vector<WidthSlot> slots_;
 };
@@ -146,7 +157,127 @@ TEST_P(PulseWidthTicksTest, AWidthJustBelowAWholeTickCountIsTruncated) {
   EXPECT_EQ(width(slot), widthOf(6248));
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, PulseWidthTicksTest, ::testing::ValuesIn(truncatingWidths), AppletName{});
+INSTANTIATE_TEST_SUITE_P(Family, PulseWidthTicksTest, ::testing::ValuesIn(triggerUnitApplets), AppletName{});
+
+// The rate's period register holds trunc(1.0 / (rate x 16.0 x 1e-9)) - 9: 1 for a period of 10 ticks
+// (6250000.0 Hz) up to 4294967287 for one of 2^32 ticks (0.01455191522836685 Hz). The getter answers
+// 1.0 / ((1.0 / (rate x 16.0 x 1e-9)) x 16.0 x 1e-9), untruncated.
+constexpr std::uint64_t slowestPeriod = 4294967287;
+constexpr double slowestRate = 0.01455191522836685;
+constexpr double slowestAnswer = 0.014551915228366848;
+
+struct TakenRate {
+  double typed;
+  std::uint64_t period;
+  double answer;
+};
+
+const std::vector<TakenRate> takenRates{
+    {8.0, 7812490, 8.000000000000002},
+    {30.0, 2083324, 30.0},
+    {1000.0, 62490, 1000.0},
+    {6250000.0, 1, 6250000.0},
+    {6249999.999999999, 1, 6250000.0},  // a unit in the last place below the fastest rate: still 10 ticks
+    {slowestRate, slowestPeriod, slowestAnswer},
+    {slowestAnswer, slowestPeriod, slowestAnswer},
+    {0.0145519152283, slowestPeriod, 0.0145519152283},  // twelve digits, as a file carries them
+    // The slowest rate whose period (4294967296.999999 ticks) truncates to 2^32 ticks.
+    {0.014551915224978722, slowestPeriod, 0.014551915224978722},
+};
+
+// An instance without the default set: the design has been given no delay or width, which read back
+// 0, so the period may be as short as 10 ticks. Its trigger runs from the generator, stopped.
+class TriggerRateTicksTest : public AppletMatrix<FileSession, TriggerUnitApplet> {
+protected:
+  std::int32_t setRate(std::uint32_t port, double value) { return setDouble(framesPerSecondId, value, port); }
+  double rate(std::uint32_t port) { return get<double>(framesPerSecondId, port); }
+  std::uint64_t period(std::uint32_t port) {
+    const std::string name =
+        row().triggerUnit + "TriggerCam" + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number";
+    return designValue(name.c_str(), port);
+  }
+};
+
+TEST_P(TriggerRateTicksTest, ARateReadBackAndSetAgainKeepsItsPeriod) {
+  for (std::uint32_t port = 0; port < row().ports; ++port) {
+    for (const TakenRate& taken : takenRates) {
+      ASSERT_EQ(setRate(port, taken.typed), 0) << "port " << port << ": " << taken.typed;
+      EXPECT_EQ(period(port), taken.period) << taken.typed;
+      const double answer = rate(port);
+      EXPECT_EQ(answer, taken.answer) << taken.typed;
+      ASSERT_EQ(setRate(port, answer), 0) << "port " << port << ": " << answer;
+      EXPECT_EQ(period(port), taken.period) << answer;
+      EXPECT_EQ(rate(port), taken.answer) << answer;
+    }
+  }
+}
+
+// Beyond the ends nothing is taken: 0.0145 and a period of exactly 2^32 + 1 ticks are too slow, a
+// period of 9 ticks (a unit in the last place above 6250000.0) and 6250000.5 too fast; neither a
+// rate that is not a number nor an infinite one, zero or a negative one has a period.
+TEST_P(TriggerRateTicksTest, TheRangeIsJudgedOnThePeriodARateWrites) {
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  for (std::uint32_t port = 0; port < row().ports; ++port) {
+    ASSERT_EQ(setRate(port, slowestRate), 0) << port;
+    for (const double refused : {0.0145, 0.01455191522497872, 6250000.000000001, 6250000.5, 0.0, -8.0, infinity,
+                                 -infinity, std::numeric_limits<double>::quiet_NaN()})
+      EXPECT_EQ(setRate(port, refused), valueOutOfRange) << "port " << port << ": " << refused;
+    EXPECT_EQ(period(port), slowestPeriod);
+    EXPECT_EQ(rate(port), slowestAnswer);
+  }
+}
+
+// Starting the generator, switching to the external trigger (which restarts it with its queue on)
+// and turning the queue on each set the stored rate again as the getter answers it.
+TEST_P(TriggerRateTicksTest, TheGeneratorRestartsAtTheSlowestRate) {
+  constexpr std::int32_t areaTriggerModeId = 300200, triggerStateId = 300201, triggerQueueModeId = 300214;
+  constexpr std::uint32_t external = 2, active = 0, queueOn = 1;
+  struct Step {
+    std::int32_t id;
+    std::uint32_t value;
+  };
+  for (std::uint32_t port = 0; port < row().ports; ++port) {
+    ASSERT_EQ(setRate(port, slowestRate), 0) << port;
+    for (const Step& step :
+         {Step{triggerStateId, active}, Step{areaTriggerModeId, external}, Step{triggerQueueModeId, queueOn}}) {
+      EXPECT_EQ(set(step.id, step.value, port), 0) << "port " << port << ": " << step.id;
+      EXPECT_EQ(period(port), slowestPeriod) << step.id;
+      EXPECT_EQ(rate(port), slowestAnswer) << step.id;
+    }
+  }
+}
+
+// A file holds the rate the getter answers with twelve significant digits, and loading sets that
+// text: 8.000000000000002 comes back as 8, the slowest rate's 0.014551915228366848 as
+// 0.0145519152284, a hundredth of a tick short of 2^32 ticks, which writes one tick less.
+TEST_P(TriggerRateTicksTest, ASavedRateLoadsBackAsItsTwelveDigits) {
+  constexpr double unsavedRate = 100.0;  // in no file
+  const std::vector<TakenRate> loadedRates{
+      {8.0, 7812490, 8.000000000000002},
+      {6250000.0, 1, 6250000.0},
+      {6249999.999999999, 1, 6250000.0},
+      {slowestRate, slowestPeriod - 1, 0.0145519152284},
+      {0.0145519152283, slowestPeriod, 0.0145519152283},
+      {0.014551915224978722, slowestPeriod, 0.014551915225},
+  };
+  const TestFolder folder{"trigger_rate_ticks_"};
+  const std::string file = folder.file("rates.dcf");
+  // Each file carries one of the rates in every port.
+  for (std::size_t first = 0; first < loadedRates.size(); first += row().ports) {
+    for (std::uint32_t port = 0; port < row().ports; ++port)
+      ASSERT_EQ(setRate(port, loadedRates[(first + port) % loadedRates.size()].typed), 0) << port;
+    ASSERT_EQ(save(file), 0);
+    for (std::uint32_t port = 0; port < row().ports; ++port) ASSERT_EQ(setRate(port, unsavedRate), 0);
+    ASSERT_EQ(load(file), 0);
+    for (std::uint32_t port = 0; port < row().ports; ++port) {
+      const TakenRate& loaded = loadedRates[(first + port) % loadedRates.size()];
+      EXPECT_EQ(period(port), loaded.period) << "port " << port << ": " << loaded.typed;
+      EXPECT_EQ(rate(port), loaded.answer) << "port " << port << ": " << loaded.typed;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, TriggerRateTicksTest, ::testing::ValuesIn(triggerUnitApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -24,7 +24,8 @@ namespace {
 using Block = CameraParameterBlock;
 using Role = DesignRegisterRole;
 
-// A period of 2^32 ticks (just below the exact quotient) up to one of 10 ticks.
+// The rates of a period of 2^32 ticks (just below the exact quotient) and of one of 10 ticks; the
+// range is judged on their periods (below).
 constexpr double slowestRate = 0.01455191522836685;
 constexpr double fastestRate = 6250000.0;
 constexpr double longestDelay = 34000000.0;
@@ -33,6 +34,21 @@ constexpr double longestWidth = 68000000.0;
 constexpr std::uint32_t largestDownscale = 7;
 // The generator's period register counts 9 ticks fewer than the period.
 constexpr std::uint64_t periodTicksNotCounted = 9;
+
+// A rate's period in whole ticks, truncated: 0 for a negative or infinite rate or one that is not a
+// number, the largest count for zero.
+constexpr std::uint64_t periodTicks(double rate) { return truncateTo<std::uint64_t>(1.0 / (rate * 16.0 * 1e-9)); }
+
+// A rate is judged on the period it writes, the 10 ticks of the fastest rate up to the 2^32 of the
+// slowest: what the getter answers after the round trip through the ticks, 0.014551915228366848 for
+// the slowest rate, is then taken back to the same period register as the rate itself.
+constexpr std::uint64_t shortestPeriodTicks = periodTicks(fastestRate);
+constexpr std::uint64_t longestPeriodTicks = periodTicks(slowestRate);
+static_assert(shortestPeriodTicks == 10 && longestPeriodTicks == std::uint64_t{1} << 32,
+              "period registers of 1 to 4294967287");
+constexpr std::int32_t checkPeriod(std::uint64_t ticks) {
+  return shortestPeriodTicks <= ticks && ticks <= longestPeriodTicks ? valueAccepted : AppletError::ValueOutOfRange;
+}
 
 struct GeneratorFields {
   std::uint32_t Block::*downscale;
@@ -171,7 +187,8 @@ void setGeneratorPhase(const CameraSet& set, const GeneratorFields& generator, s
 }  // namespace
 
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError) {
-  applySetting(set.block.triggerFramesPerSecond, rate, checkRange(rate, slowestRate, fastestRate), throwOnError, [&] {
+  const std::uint64_t ticks = periodTicks(rate);
+  applySetting(set.block.triggerFramesPerSecond, rate, checkPeriod(ticks), throwOnError, [&] {
     // Every generator is read back before any is judged.
     const std::span<const GeneratorFields> own = generatorsOf(set);
     std::array<ReadBack, generators.size()> held{};
@@ -179,8 +196,7 @@ void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnEr
     for (std::size_t n = 0; n < own.size(); ++n)
       if (!fitsPeriod(1000000.0 / rate, held[n].delay, held[n].width, set.block.*own[n].downscale))
         throw int{AppletError::TriggerTimingConflict};
-    const std::uint64_t ticks = truncateTo<std::uint64_t>(1.0 / (rate * 16.0 * 1e-9)) - periodTicksNotCounted;
-    writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks));
+    writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks - periodTicksNotCounted));
   });
 }
 
