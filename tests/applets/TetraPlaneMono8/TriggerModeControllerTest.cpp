@@ -26,7 +26,6 @@ constexpr std::int32_t sendSoftwareTrigger = 8800;
 constexpr std::uint32_t G = 1, E = 2, Y = 3, S = 4;
 constexpr std::uint32_t A = 0, AS = 1, SS = 2;
 
-constexpr double lowestRate = 0.01455191522836685;
 // The period register for the constructor's rate 8.0; its tick round trip gives the same ticks.
 constexpr std::uint32_t periodAtEightHertz = 7812490;
 
@@ -282,8 +281,7 @@ struct FailedStep {
   std::uint32_t mode;
   std::uint32_t state;
   Change change;
-  bool atLowestRate;        // f' falls below the accepted range, so the rate setter refuses it
-  const char* failedWrite;  // a trigger-unit register whose write the board fails, or null
+  const char* failedWrite;  // the trigger-unit register whose write the board fails
   std::int32_t code;
   Writes written;
 };
@@ -291,22 +289,25 @@ struct FailedStep {
 constexpr std::uint32_t failingPort = 3;
 constexpr std::int32_t injectedCode = -77;
 
-Writes rearmFailingItsLastWrite() {
-  Writes written = writesOf(failingPort, {Ground, Rearm});
-  written.back() = failed(failingPort, unitRegister(failingPort, "Generators_ClearDownscale_Mode"));
+// The steps' writes up to the one that fails, which is written and refused.
+Writes failingAt(const std::vector<Step>& steps, const char* failedWrite) {
+  Writes written = writesOf(failingPort, steps);
+  const std::string name = unitRegister(failingPort, failedWrite);
+  const std::string attempted = registerShown(failingPort, name) + "=";
+  const auto at = std::find_if(written.begin(), written.end(),
+                               [&](const std::string& w) { return w.starts_with(attempted); });
+  written.erase(at, written.end());
+  written.push_back(failed(failingPort, name));
   return written;
 }
 
 const std::vector<FailedStep> failedSteps{
-    {"StartAtTheLowestRate", G, SS, toState(A), true, nullptr, valueOutOfRange,
-     followedBy(writesOf(failingPort, Clear), {write(failingPort, "Generators_ClearQueuePulse_Mode", 1),
-                                                write(failingPort, "Generators_EnableQueue_Select", 0)})},
-    {"RearmAtTheLowestRate", G, A, toMode(E), true, nullptr, valueOutOfRange,
-     followedBy(writesOf(failingPort, Ground), {write(failingPort, "Downscale_Clear_Mode", 2),
-                                                 write(failingPort, "Generators_ClearQueuePulse_Mode", 1),
-                                                 write(failingPort, "Generators_EnableQueue_Select", 1)})},
-    {"RearmsDownscaleClear", S, A, toMode(E), false, "Generators_ClearDownscale_Mode", injectedCode,
-     rearmFailingItsLastWrite()},
+    {"StartsPeriod", G, SS, toState(A), "Generators_Generator_MinimumPeriod_Number", injectedCode,
+     failingAt({Clear, Start}, "Generators_Generator_MinimumPeriod_Number")},
+    {"RearmsPeriod", G, A, toMode(E), "Generators_Generator_MinimumPeriod_Number", injectedCode,
+     failingAt({Ground, Rearm}, "Generators_Generator_MinimumPeriod_Number")},
+    {"RearmsDownscaleClear", S, A, toMode(E), "Generators_ClearDownscale_Mode", injectedCode,
+     failingAt({Ground, Rearm}, "Generators_ClearDownscale_Mode")},
 };
 
 class FailedStepTest : public TriggerModeTest, public ::testing::WithParamInterface<FailedStep> {};
@@ -314,13 +315,8 @@ class FailedStepTest : public TriggerModeTest, public ::testing::WithParamInterf
 TEST_P(FailedStepTest, EndsTheTransitionAndKeepsTheOldPairCached) {
   const FailedStep& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(bring(failingPort, c.mode, c.state));
-  if (c.atLowestRate) {
-    ASSERT_EQ(setDouble(rate, lowestRate, failingPort), 0);
-  }
-  if (c.failedWrite != nullptr) {
-    const std::string name = unitRegister(failingPort, c.failedWrite);
-    ASSERT_EQ(boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0, name.c_str(), 0, injectedCode), 0);
-  }
+  const std::string name = unitRegister(failingPort, c.failedWrite);
+  ASSERT_EQ(boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0, name.c_str(), 0, injectedCode), 0);
   boardsim_log_clear();
   EXPECT_EQ(set(c.change.id, c.change.value, failingPort), c.code);
   EXPECT_EQ(writes(failingPort), c.written);
@@ -343,10 +339,12 @@ TEST_F(TriggerModeTest, SoftwareTriggersNeedTheSoftwareModeAnActiveTriggerAndAnI
   EXPECT_EQ(set(sendSoftwareTrigger, 1), wrongTriggerState);
   EXPECT_EQ(get(sendSoftwareTrigger), 1u);
   ASSERT_EQ(set(triggerState, A), 0);
+  // A generator still sending: its maximum not reached.
+  const std::string maximumReached = unitRegister(0, "Generators_Generator_MaximumReached_Status");
+  ASSERT_EQ(boardsim_set_design_value(board_, maximumReached.c_str(), 0, 0), 0);
   boardsim_log_clear();
   EXPECT_EQ(set(sendSoftwareTrigger, 1), softwareTriggerBusy) << "the generator has not reached its maximum";
   EXPECT_TRUE(writes(0).empty());
-  const std::string maximumReached = unitRegister(0, "Generators_Generator_MaximumReached_Status");
   ASSERT_EQ(boardsim_set_design_value(board_, maximumReached.c_str(), 0, 1), 0);
   ASSERT_EQ(set(sendSoftwareTrigger, 1), 0);
   EXPECT_EQ(writes(0), Writes{write(0, "TriggerMode_SoftwareTrigger_Mode", 2)});
