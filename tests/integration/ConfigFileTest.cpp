@@ -5,17 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <future>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "tests/integration/AnswerWithin.h"
 #include "tests/integration/AppletSession.h"
 #include "tests/support/SystemFileSupport.h"
 
@@ -302,15 +300,8 @@ TEST_F(ConfigFileTest, AFileWithWindowsLineEndsLoadsAsTheSameFileWithLineFeeds) 
 
 // ---- Targets and files that are no regular files, and files larger than any the applets write ----
 
-// Runs the call on a thread of its own, so that one that blocks fails the test instead of hanging it.
-std::int32_t answerWithin(const std::function<std::int32_t()>& call) {
-  auto answer = std::async(std::launch::async, call);
-  if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    ADD_FAILURE() << "the call blocked";
-    std::abort();
-  }
-  return answer.get();
-}
+// How long a call on a special file may take before it counts as blocked.
+constexpr std::chrono::seconds blockedAfter{10};
 
 class SpecialFileTest : public ConfigFileTest {
 protected:
@@ -328,7 +319,7 @@ TEST_F(SpecialFileTest, SavingOntoAFifoOrADeviceIsRefusedAndLeavesItAsItIs) {
   for (const char* device : {static_cast<const char*>(nullptr), "/dev/null"}) {
     const std::string name = device == nullptr ? "fifo.dcf" : "null.dcf";
     if (!make(name, device)) GTEST_SKIP() << "this system makes no FIFO or device link";
-    EXPECT_EQ(answerWithin([&] { return save(name); }), fileAccessFailed) << name;
+    EXPECT_EQ(answerWithin(blockedAfter, [&] { return save(name); }), fileAccessFailed) << name;
     EXPECT_EQ(lastError(), fileAccessFailed);
     if (device == nullptr) EXPECT_EQ(fs::status(folder / name).type(), fs::file_type::fifo);
     else EXPECT_EQ(fs::read_symlink(folder / name), fs::path(device));
@@ -342,7 +333,7 @@ TEST_F(SpecialFileTest, LoadingAFifoADeviceOrAFileAboveTheBoundAnswersAtOnce) {
   ASSERT_EQ(save("large.dcf"), 0);
   std::ofstream{path("large.dcf"), std::ios::binary | std::ios::app} << std::string(largestReadableFile, '\n');
   for (const char* name : {"fifo.dcf", "zero.dcf", "large.dcf"}) {
-    EXPECT_EQ(answerWithin([&] { return load(name); }), configLoadFailed) << name;
+    EXPECT_EQ(answerWithin(blockedAfter, [&] { return load(name); }), configLoadFailed) << name;
     EXPECT_EQ(lastError(), configLoadFailed) << name;
   }
 }
@@ -353,11 +344,13 @@ TEST_F(SpecialFileTest, LutFilesThatAreNoRegularFilesOrAboveTheBoundAreRefused) 
   std::ofstream{path("large.lut"), std::ios::binary} << "[gray]\nid=3;\n" << std::string(largestReadableFile, '\n');
   ASSERT_EQ(setNumber("FG_LUT_TYPE", lutTypeCustom), 0);
   for (const char* name : {"fifo.lut", "zero.lut", "large.lut"}) {
-    EXPECT_EQ(answerWithin([&] { return setText("FG_LUT_CUSTOM_FILE", path(name)); }), fileAccessFailed) << name;
+    EXPECT_EQ(answerWithin(blockedAfter, [&] { return setText("FG_LUT_CUSTOM_FILE", path(name)); }), fileAccessFailed)
+        << name;
     EXPECT_EQ(textOf("FG_LUT_CUSTOM_FILE"), "") << name;
   }
   for (const char* name : {"fifo.lut", "null.lut"}) {
-    EXPECT_EQ(answerWithin([&] { return setText("FG_LUT_SAVE_FILE", path(name)); }), fileAccessFailed) << name;
+    EXPECT_EQ(answerWithin(blockedAfter, [&] { return setText("FG_LUT_SAVE_FILE", path(name)); }), fileAccessFailed)
+        << name;
     EXPECT_EQ(textOf("FG_LUT_SAVE_FILE"), "") << name;
   }
   EXPECT_EQ(fs::status(folder / "fifo.lut").type(), fs::file_type::fifo);

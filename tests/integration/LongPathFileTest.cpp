@@ -6,17 +6,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <future>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "tests/integration/AnswerWithin.h"
 #include "tests/integration/AppletSession.h"
 
 namespace velq::testing {
@@ -56,16 +54,8 @@ std::string nameOf(const LongPath& path) {
 std::string pathName(const ::testing::TestParamInfo<LongPath>& path) { return nameOf(path.param); }
 void PrintTo(const LongPath& path, std::ostream* out) { *out << nameOf(path); }
 
-// Runs the call on a thread of its own, so that one that never returns fails the test instead of
-// hanging it.
-std::int32_t answerWithin(const std::function<std::int32_t()>& call) {
-  auto answer = std::async(std::launch::async, call);
-  if (answer.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-    ADD_FAILURE() << "the call never returned";
-    std::abort();
-  }
-  return answer.get();
-}
+// How long a call may take before it counts as never returning.
+constexpr std::chrono::seconds callLimit{20};
 
 // How the test itself reaches a file whatever the length of its path.
 fs::path unlimited(const fs::path& path) {
@@ -119,13 +109,13 @@ protected:
     return GetParam().form == PathForm::Absolute ? file.string() : file.filename().string();
   }
   std::int32_t save() {
-    return answerWithin([&] { return applet().Fg_saveConfig(slot(), given(configuration).c_str()); });
+    return answerWithin(callLimit, [&] { return applet().Fg_saveConfig(slot(), given(configuration).c_str()); });
   }
   std::int32_t load() {
-    return answerWithin([&] { return applet().Fg_loadConfig(slot(), given(configuration).c_str()); });
+    return answerWithin(callLimit, [&] { return applet().Fg_loadConfig(slot(), given(configuration).c_str()); });
   }
   std::int32_t set(const char* name, const void* value) {
-    return answerWithin([&] {
+    return answerWithin(callLimit, [&] {
       return applet().Fg_setParameterWithType(slot(), applet().Fg_getParameterIdByName(slot(), name), value, 0,
                                               unsigned32);
     });
