@@ -6,7 +6,7 @@
 namespace velq::os {
 namespace {
 
-// The characters a system text closes with: its full stop and line end.
+// The characters a system text closes with: its full stop, blanks and line end.
 bool closesSystemText(char character) {
   return character == '\r' || character == '\n' || character == '.' || character == ' ';
 }

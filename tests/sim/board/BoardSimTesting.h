@@ -15,9 +15,8 @@
 namespace velq::sim::testing {
 
 // The image of a small design: parameters Width, Lut, Status and Idle (power-up value
-// 0x100000001); registers Narrow (0x1000, 32
-// bits), Wide (0x2000, 64 bits) and ReadOnly (0x3000, 16 bits, read-only); events FrameStart
-// (registered) and FrameEnd.
+// 0x100000001); registers Narrow (0x1000, 32 bits), Wide (0x2000, 64 bits) and ReadOnly (0x3000,
+// 16 bits, read-only); events FrameStart (registered) and FrameEnd.
 std::vector<std::uint8_t> testDesignImage();
 void* loadTestDesign();
 
