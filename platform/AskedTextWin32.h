@@ -10,7 +10,7 @@
 
 namespace velq::os {
 
-// Far above the longest such text: 32767 UTF-16 units of at most three bytes each in the ANSI
+// The longest such text: 32767 UTF-16 units of at most three bytes each in the ANSI
 // code page, and the terminator.
 inline constexpr DWORD longestAskedText = 3 * 32767 + 1;
 // A call answers within two attempts, or within a few more while its text grows meanwhile.
