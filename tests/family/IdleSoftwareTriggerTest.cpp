@@ -9,19 +9,16 @@
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/SetterSession.h"
 #include "tests/family/FamilyApplets.h"
+#include "tests/family/TriggerUnitParameters.h"
 
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t areaTriggerModeId = 300200;       // FG_AREATRIGGERMODE
-constexpr std::int32_t triggerStateId = 300201;          // FG_TRIGGERSTATE
-constexpr std::int32_t triggerQueueModeId = 300214;      // FG_TRIGGERQUEUE_MODE
-constexpr std::int32_t sendSoftwareTriggerId = 8800;     // FG_SENDSOFTWARETRIGGER
+using namespace trigger;
+
+constexpr std::int32_t sendSoftwareTriggerId = 8800;      // FG_SENDSOFTWARETRIGGER
 constexpr std::int32_t softwareTriggerIsBusyId = 110075;  // FG_SOFTWARETRIGGER_IS_BUSY
-constexpr std::uint32_t softwareMode = 4;                // ATM_SOFTWARE
-constexpr std::uint32_t active = 0;                      // TS_ACTIVE
-constexpr std::uint32_t queueOff = 0;                    // FG_OFF
-constexpr std::uint32_t notBusy = 0;                     // IS_NOT_BUSY
+constexpr std::uint32_t notBusy = 0;                      // IS_NOT_BUSY
 
 std::vector<FamilyApplet> triggerApplets() {
   std::vector<FamilyApplet> applets;

@@ -14,6 +14,7 @@
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/family/TriggerUnitParameters.h"
 
 namespace velq::testing {
 namespace {
@@ -230,8 +231,7 @@ TEST_P(TriggerRateTicksTest, TheRangeIsJudgedOnThePeriodARateWrites) {
 // Starting the generator, switching to the external trigger (which restarts it with its queue on)
 // and turning the queue on each set the stored rate again as the getter answers it.
 TEST_P(TriggerRateTicksTest, TheGeneratorRestartsAtTheSlowestRate) {
-  constexpr std::int32_t areaTriggerModeId = 300200, triggerStateId = 300201, triggerQueueModeId = 300214;
-  constexpr std::uint32_t external = 2, active = 0, queueOn = 1;
+  using namespace trigger;
   struct Step {
     std::int32_t id;
     std::uint32_t value;
@@ -239,7 +239,7 @@ TEST_P(TriggerRateTicksTest, TheGeneratorRestartsAtTheSlowestRate) {
   for (std::uint32_t port = 0; port < row().ports; ++port) {
     ASSERT_EQ(setRate(port, slowestRate), 0) << port;
     for (const Step& step :
-         {Step{triggerStateId, active}, Step{areaTriggerModeId, external}, Step{triggerQueueModeId, queueOn}}) {
+         {Step{triggerStateId, active}, Step{areaTriggerModeId, externalMode}, Step{triggerQueueModeId, queueOn}}) {
       EXPECT_EQ(set(step.id, step.value, port), 0) << "port " << port << ": " << step.id;
       EXPECT_EQ(period(port), slowestPeriod) << step.id;
       EXPECT_EQ(rate(port), slowestAnswer) << step.id;

@@ -20,6 +20,11 @@ constexpr std::int32_t checkRange(std::uint32_t value, std::uint32_t low, std::u
   return low <= value && value <= high ? valueAccepted : AppletError::ValueOutOfRange;
 }
 
+// The same for counts beyond 32 bits, such as the ticks of a trigger period.
+constexpr std::int32_t checkRange(std::uint64_t value, std::uint64_t low, std::uint64_t high) {
+  return low <= value && value <= high ? valueAccepted : AppletError::ValueOutOfRange;
+}
+
 // Double range check, bounds included; NaN lies in no range.
 constexpr std::int32_t checkRange(double value, double low, double high) {
   return low <= value && value <= high ? valueAccepted : AppletError::ValueOutOfRange;

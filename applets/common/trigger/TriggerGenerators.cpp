@@ -46,9 +46,6 @@ constexpr std::uint64_t shortestPeriodTicks = periodTicks(fastestRate);
 constexpr std::uint64_t longestPeriodTicks = periodTicks(slowestRate);
 static_assert(shortestPeriodTicks == 10 && longestPeriodTicks == std::uint64_t{1} << 32,
               "period registers of 1 to 4294967287");
-constexpr std::int32_t checkPeriod(std::uint64_t ticks) {
-  return shortestPeriodTicks <= ticks && ticks <= longestPeriodTicks ? valueAccepted : AppletError::ValueOutOfRange;
-}
 
 struct GeneratorFields {
   std::uint32_t Block::*downscale;
@@ -188,7 +185,8 @@ void setGeneratorPhase(const CameraSet& set, const GeneratorFields& generator, s
 
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError) {
   const std::uint64_t ticks = periodTicks(rate);
-  applySetting(set.block.triggerFramesPerSecond, rate, checkPeriod(ticks), throwOnError, [&] {
+  const std::int32_t range = checkRange(ticks, shortestPeriodTicks, longestPeriodTicks);
+  applySetting(set.block.triggerFramesPerSecond, rate, range, throwOnError, [&] {
     // Every generator is read back before any is judged.
     const std::span<const GeneratorFields> own = generatorsOf(set);
     std::array<ReadBack, generators.size()> held{};
