@@ -277,6 +277,44 @@ TEST_P(TriggerRateTicksTest, ASavedRateLoadsBackAsItsTwelveDigits) {
   }
 }
 
+// With generator 0's width at its start-up 4000 microseconds, a rate fits while the period of its
+// tick round trip stays above 4000: 249.99999999999994 and below are taken, and each starts the
+// trigger and takes its getter's answer back; 249.99999999999997, whose round trip is 250.0, 250.0
+// and above are refused with -2079 and leave the rate as it was.
+TEST_P(TriggerRateTicksTest, EveryRateTheSetterTakesStartsTheTrigger) {
+  using namespace trigger;
+  constexpr std::int32_t timingConflict = -2079;
+  constexpr double startUpWidth = 4000.0;
+  constexpr std::uint32_t syncStop = 2;  // TS_SYNC_STOP
+  struct FittingRate {
+    double typed;
+    std::int32_t code;
+    double answer;  // what the getter answers after the set
+  };
+  const std::vector<FittingRate> rates{
+      {249.0, 0, 249.00000000000003},
+      {249.99999999999991, 0, 249.99999999999994},
+      {249.99999999999994, 0, 249.99999999999994},
+      {249.99999999999997, timingConflict, 8.000000000000002},
+      {250.0, timingConflict, 8.000000000000002},
+      {250.00000000000003, timingConflict, 8.000000000000002},
+  };
+  for (std::uint32_t port = 0; port < row().ports; ++port) {
+    ASSERT_EQ(setDouble(generator0WidthId, startUpWidth, port), 0) << port;
+    for (const FittingRate& fitting : rates) {
+      SCOPED_TRACE(::testing::Message() << "port " << port << ": " << fitting.typed);
+      ASSERT_EQ(setRate(port, 8.0), 0);
+      EXPECT_EQ(setRate(port, fitting.typed), fitting.code);
+      const double answer = rate(port);
+      EXPECT_EQ(answer, fitting.answer);
+      EXPECT_EQ(set(triggerStateId, active, port), 0);
+      EXPECT_EQ(setRate(port, answer), 0);
+      EXPECT_EQ(rate(port), fitting.answer);
+      ASSERT_EQ(set(triggerStateId, syncStop, port), 0);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Family, TriggerRateTicksTest, ::testing::ValuesIn(triggerUnitApplets), AppletName{});
 
 }  // namespace

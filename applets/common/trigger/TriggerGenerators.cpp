@@ -113,8 +113,10 @@ ReadBack readBack(const CameraSet& set, const GeneratorFields& generator) {
   return held;
 }
 
-// The period of the stored rate, after its round trip through the tick period.
-double storedPeriod(const CameraSet& set) { return 1000000.0 / rateThroughTicks(set.block.triggerFramesPerSecond); }
+// A rate's period in microseconds, after its round trip through the tick period: what the trigger
+// is judged on when it starts, so a rate is judged on it too before it is taken.
+double periodOf(double rate) { return 1000000.0 / rateThroughTicks(rate); }
+double storedPeriod(const CameraSet& set) { return periodOf(set.block.triggerFramesPerSecond); }
 
 // A generator fits a period (microseconds) when its delay and its width, each divided by its
 // downscale, stay strictly below it; they are not added. A quotient that is not a number bounds nothing.
@@ -192,7 +194,7 @@ void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnEr
     std::array<ReadBack, generators.size()> held{};
     for (std::size_t n = 0; n < own.size(); ++n) held[n] = readBack(set, own[n]);
     for (std::size_t n = 0; n < own.size(); ++n)
-      if (!fitsPeriod(1000000.0 / rate, held[n].delay, held[n].width, set.block.*own[n].downscale))
+      if (!fitsPeriod(periodOf(rate), held[n].delay, held[n].width, set.block.*own[n].downscale))
         throw int{AppletError::TriggerTimingConflict};
     writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks - periodTicksNotCounted));
   });
