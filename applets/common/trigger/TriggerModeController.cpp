@@ -43,6 +43,14 @@ struct Steps {
   std::size_t count;
 };
 
+// A cell's steps with the routing steps a path into the active state may add: one per part of the
+// routing.
+struct Transition {
+  static constexpr std::size_t capacity = Steps::capacity + 4;
+  std::array<Step, capacity> steps{};
+  std::size_t count = 0;
+};
+
 struct StateChange {
   std::uint32_t mode;
   std::uint32_t from;
@@ -142,7 +150,7 @@ void restartGenerator(const CameraSet& set, std::uint32_t queue) {
   writeRegister(set, Role::GeneratorsClearQueuePulse, 0);
 }
 
-void run(const CameraSet& set, Step step) {
+void perform(const CameraSet& set, Step step) {
   switch (step) {
     case Hold: return writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
     case Start: return restartGenerator(set, 0);
@@ -164,6 +172,82 @@ void run(const CameraSet& set, Step step) {
     case Pfg0: return writeRegister(set, Role::PulseFormGeneratorsEnable, 0);
     case Pfg1: return writeRegister(set, Role::PulseFormGeneratorsEnable, 1);
   }
+}
+
+// What a step leaves of the port's routing: restarting the generator enables the pulse-form
+// generators, as Pfg1 does.
+TriggerRouting routedBy(TriggerRouting routing, Step step) {
+  switch (step) {
+    case Hold:
+    case Clear: break;
+    case Start:
+    case Rearm:
+    case Pfg1: routing.pulseFormGeneratorsEnable = 1; break;
+    case Pfg0: routing.pulseFormGeneratorsEnable = 0; break;
+    case Ground: routing.outputsFollowSources = false; break;
+    case Reapply: routing.outputsFollowSources = true; break;
+    case Ext0: routing.externalSelect = 0; break;
+    case Ext1: routing.externalSelect = 1; break;
+    case Slave0: routing.slaveMode = 0; break;
+    case Slave1: routing.slaveMode = 1; break;
+  }
+  return routing;
+}
+
+// A step, and what it leaves noted in the block. Grounding unroutes the outputs from its first
+// write on, so it is noted before it runs; the others route once they have succeeded.
+void run(const CameraSet& set, Step step) {
+  TriggerRouting& routing = set.block.triggerRouting;
+  if (step == Ground) routing = routedBy(routing, step);
+  perform(set, step);
+  routing = routedBy(routing, step);
+}
+
+// The routing of an active port, by its mode alone: every output on its cached source, the
+// external trigger selected in the external mode, the slave mode in the synchronized mode, the
+// pulse-form generators enabled.
+constexpr TriggerRouting activeRouting(std::uint32_t mode) {
+  return {.outputsFollowSources = true,
+          .externalSelect = mode == External ? 1u : 0u,
+          .slaveMode = mode == Synchronized ? 1u : 0u,
+          .pulseFormGeneratorsEnable = 1};
+}
+
+// The steps that take `routing` to an active port's in `mode`.
+Transition routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
+  const TriggerRouting needed = activeRouting(mode);
+  Transition added;
+  const auto add = [&](Step step) { added.steps[added.count++] = step; };
+  if (routing.slaveMode != needed.slaveMode) add(needed.slaveMode == 1 ? Slave1 : Slave0);
+  if (routing.externalSelect != needed.externalSelect) add(needed.externalSelect == 1 ? Ext1 : Ext0);
+  if (!routing.outputsFollowSources) add(Reapply);
+  if (routing.pulseFormGeneratorsEnable != needed.pulseFormGeneratorsEnable) add(Pfg1);
+  return added;
+}
+
+// The steps that let pulses out: the routing is set before them.
+constexpr bool releasesPulses(Step step) { return step == Start || step == Rearm || step == Ext1 || step == Pfg1; }
+
+// A cell's steps as they stand. A change into the active state adds the routing steps that the
+// cell, after the path that led to the old pair, leaves undone, before the cell's first step that
+// lets pulses out; no cell unroutes after that step. A path that already routes right adds none.
+Transition transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
+  Transition transition;
+  if (cell != nullptr) {
+    std::copy_n(cell->steps.begin(), cell->count, transition.steps.begin());
+    transition.count = cell->count;
+  }
+  if (newState != Active || cell == nullptr) return transition;
+  TriggerRouting routing = set.block.triggerRouting;
+  for (std::size_t i = 0; i < cell->count; ++i) routing = routedBy(routing, cell->steps[i]);
+  const Transition added = routingSteps(routing, newMode);
+  const auto begin = transition.steps.begin();
+  const auto end = begin + static_cast<std::ptrdiff_t>(transition.count);
+  const auto at = std::find_if(begin, end, releasesPulses);
+  std::move_backward(at, end, end + static_cast<std::ptrdiff_t>(added.count));
+  std::copy_n(added.steps.begin(), added.count, at);
+  transition.count += added.count;
+  return transition;
 }
 
 const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode, std::uint32_t newState) {
@@ -204,8 +288,8 @@ std::uint32_t largestBurst(const CameraSet& set) {
 
 void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
                        std::uint32_t newState) {
-  if (const Steps* steps = stepsOf(oldMode, oldState, newMode, newState))
-    for (std::size_t i = 0; i < steps->count; ++i) run(set, steps->steps[i]);
+  const Transition transition = transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState);
+  for (std::size_t i = 0; i < transition.count; ++i) run(set, transition.steps[i]);
   if (newMode == External) updateTriggerParameterAccessExternal(set);
   else if (newMode == Generator || newMode == Software || newMode == Synchronized) updateTriggerParameterAccess(set);
 }

@@ -1,7 +1,8 @@
 // The trigger outputs of a camera port: the camera trigger and the profile's outputs (two or four),
 // each a multiplexer with a polarity inverter in the trigger unit, fed from the profile's table of
-// sources. While the port's trigger is stopped asynchronously a source is only cached; the
-// trigger-mode controller applies it when the trigger leaves that state.
+// sources. While the port's trigger is stopped asynchronously a source is only cached, and the
+// outputs are noted as not following their sources; the trigger-mode controller applies them on
+// the way into the active state.
 #include "applets/common/trigger/TriggerOutputs.h"
 
 #include <algorithm>
@@ -51,7 +52,10 @@ void setSource(const CameraSet& set, const Output& output, std::uint32_t value, 
   const TriggerOutputSource* source = sourceOf(set, value);
   applySetting(set.block.*output.source, value, source != nullptr ? valueAccepted : AppletError::ValueOutOfRange,
                throwOnError, [&] {
-                 if (set.block.triggerState == TriggerState::AsyncStop) return;
+                 if (set.block.triggerState == TriggerState::AsyncStop) {
+                   set.block.triggerRouting.outputsFollowSources = false;
+                   return;
+                 }
                  writeRegister(set, output.select, source->select);
                  writeRegister(set, output.invert, source->invert);
                });
@@ -93,6 +97,7 @@ void initTriggerOutputs(const CameraSet& set) {
   resetTriggerOutputs(set, false);
   writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
   resetTriggerOutputs(set, true);
+  set.block.triggerRouting.outputsFollowSources = true;
 }
 
 }  // namespace velq

@@ -9,6 +9,15 @@
 
 namespace velq {
 
+// What the trigger-mode controller last left in the design of a port's trigger routing, starting
+// from the design's power-up values; no parameter of its own.
+struct TriggerRouting {
+  bool outputsFollowSources = false;  // the camera trigger and every output carry their cached sources
+  std::uint32_t externalSelect = 0;   // the external-trigger select
+  std::uint32_t slaveMode = 0;        // the slave-mode select (every port but the first)
+  std::uint32_t pulseFormGeneratorsEnable = 0;  // the pulse-form generators' enable
+};
+
 // Each field caches the parameter named beside it. The integer presets are plain 32-bit values;
 // the fields hold them unsigned, as the setters take them.
 struct CameraParameterBlock {
@@ -98,6 +107,7 @@ struct CameraParameterBlock {
   // The Bayer pattern code from which the Bayer applets last derived the pattern their design is
   // told, which the region's offsets shift; RedFollowedByGreen.
   std::uint32_t bayerPattern = 2;
+  TriggerRouting triggerRouting;
 };
 
 }  // namespace velq

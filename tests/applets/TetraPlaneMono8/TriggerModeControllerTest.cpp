@@ -164,7 +164,8 @@ const std::vector<Cell> transitionTable{
     {E, A, toMode(S), {Ext0, Ground, Rearm, Clear, Reapply}},
     {E, AS, toMode(S), {}},
     {E, SS, toMode(S), {}},
-    {E, A, toMode(Y), {Ext0, Ground, Clear, Reapply, Pfg1}},
+    // The slave mode that the synchronized mode needs, before the generators are enabled.
+    {E, A, toMode(Y), {Ext0, Ground, Clear, Reapply, Slave1, Pfg1}},
     {E, AS, toMode(Y), {Slave1, Pfg0}},
     {E, SS, toMode(Y), {Ground, Slave1, Pfg0}},
     {S, A, toMode(G), {Ground, Clear, Reapply, Start}},
@@ -266,13 +267,33 @@ TEST_F(TriggerModeTest, OnlyPortsOneToThreeHaveTheSynchronizedMode) {
   EXPECT_EQ(get(areaTriggerMode, 0), G);
 }
 
-// Outputs grounded on entering TS_ASYNC_STOP are re-applied only by a direct return to TS_ACTIVE.
-TEST_F(TriggerModeTest, TheGeneratorsWayFromAsyncStopThroughSyncStopLeavesTheOutputsGrounded) {
+// Outputs grounded on entering TS_ASYNC_STOP are re-applied on every way back into TS_ACTIVE: through
+// TS_SYNC_STOP the generator's start re-applies them before it starts.
+TEST_F(TriggerModeTest, TheGeneratorsWayFromAsyncStopThroughSyncStopReappliesTheOutputs) {
   ASSERT_NO_FATAL_FAILURE(bring(0, G, A));
   for (const std::uint32_t state : {AS, SS, A}) ASSERT_EQ(set(triggerState, state), 0);
-  EXPECT_EQ(writes(0), writesOf(0, {Ground, Hold, Clear, Start}));
-  for (const char* output : {"TriggerOutput_Select0_Select_Select", "TriggerOutput_Select1_Select_Select"})
-    EXPECT_EQ(designValue(unitRegister(0, output).c_str(), 0), 3u) << output;
+  EXPECT_EQ(writes(0), writesOf(0, {Ground, Hold, Clear, Reapply, Start}));
+  EXPECT_EQ(designValue(unitRegister(0, "TriggerOutput_Select0_Select_Select").c_str(), 0), 0u);
+  EXPECT_EQ(designValue(unitRegister(0, "TriggerOutput_Select1_Select_Select").c_str(), 0), 1u);
+}
+
+// Leaving the synchronized mode while stopped writes nothing; the way into TS_ACTIVE then takes the
+// slave mode back before it starts the generator or rearms it.
+TEST_F(TriggerModeTest, LeavingTheSynchronizedModeWhileStoppedClearsTheSlaveModeOnTheWayIntoTheActiveState) {
+  struct Way {
+    std::uint32_t mode;
+    std::vector<Step> steps;
+  };
+  for (const Way& way : {Way{G, {Clear, Slave0, Reapply, Start}}, Way{E, {Ground, Slave0, Rearm, Clear, Reapply, Ext1}},
+                         Way{S, {Ground, Slave0, Rearm, Clear, Reapply}}}) {
+    ASSERT_NO_FATAL_FAILURE(bring(1, Y, SS));
+    ASSERT_EQ(set(areaTriggerMode, way.mode, 1), 0);
+    EXPECT_TRUE(writes(1).empty()) << way.mode;
+    ASSERT_EQ(set(triggerState, A, 1), 0);
+    EXPECT_EQ(writes(1), writesOf(1, way.steps)) << way.mode;
+    ASSERT_EQ(set(triggerState, SS, 1), 0);
+    ASSERT_EQ(set(areaTriggerMode, G, 1), 0);
+  }
 }
 
 // A step that fails ends the transition: the writes before it stay, the cache keeps the old pair.

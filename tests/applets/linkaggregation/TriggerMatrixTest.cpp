@@ -124,11 +124,12 @@ TEST_P(TriggerTest, StoppingAsynchronouslyGroundsTheFourOutputsAndCachesLaterSou
   EXPECT_EQ(triggerValue("TriggerCam0_TriggerOutput_Select2_Select_Select", 0), 5u);
 }
 
-// Generator mode from Sync Stop: Active, Async Stop, Sync Stop, Active. The last step clears and
-// starts without applying the sources again.
-TEST_P(TriggerTest, TheGeneratorCycleThroughBothStopsEndsWithTheOutputsGrounded) {
+// Generator mode from Sync Stop: Active, Async Stop, Sync Stop, Active. The outputs grounded on the
+// way into Async Stop carry their sources again once the generator runs.
+TEST_P(TriggerTest, TheGeneratorCycleThroughBothStopsEndsWithTheOutputsOnTheirSources) {
   for (const std::uint32_t state : {active, asyncStop, syncStop, active}) ASSERT_EQ(set(triggerState, state, 1), 0);
-  EXPECT_EQ(triggerValue("TriggerCam1_TriggerOutput_Select0_Select_Select", 1), 5u);
+  EXPECT_EQ(triggerValue("TriggerCam1_TriggerOutput_Select0_Select_Select", 1), 0u);  // NOT_PULSEGEN0
+  EXPECT_EQ(triggerValue("TriggerCam1_TriggerOutput_Select3_Select_Select", 1), 5u);  // VCC
   EXPECT_EQ(triggerValue("TriggerCam1_Generators_ClearQueuePulse_Mode", 1), 0u);
 }
 
@@ -150,13 +151,13 @@ TEST_P(TriggerTest, TheModeDecidesTheAccessOfThePortsTriggerParameters) {
   EXPECT_EQ(node(1, sendSoftwareTrigger)->access, 7);
 }
 
-TEST_P(TriggerTest, SynchronizingCameraOneFromExternalAndActiveLeavesTheSlaveModeUnset) {
+// Synchronizing from External and Active sets the slave mode as every other way into an active
+// synchronized camera does; leaving Synchronized while stopped writes nothing.
+TEST_P(TriggerTest, SynchronizingCameraOneFromExternalAndActiveSetsTheSlaveMode) {
   ASSERT_EQ(set(triggerState, active, 1), 0);
   ASSERT_EQ(set(areaTriggerMode, externalMode, 1), 0);
-  boardsim_log_clear();
   ASSERT_EQ(set(areaTriggerMode, synchronizedMode, 1), 0);
-  for (const BoardsimLogEntry& call : loggedCalls("Fg_setParameterWithType"))
-    EXPECT_STRNE(call.name, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select");
+  EXPECT_EQ(triggerValue("TriggerCam1_Synchronize_SlaveMode_Select", 1), 1u);
   EXPECT_EQ(triggerValue("TriggerCam1_PulseFormGenerators_Enable_Select", 1), 1u);
   ASSERT_EQ(set(triggerState, syncStop, 1), 0);
   boardsim_log_clear();
