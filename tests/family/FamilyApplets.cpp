@@ -106,19 +106,23 @@ std::vector<FamilyApplet> rows() {
       .portAWidthRegister = linkAggregationXLength,
       .unloadedKeys = {},
   });
-  // The line-scan applets share their switch table.
+  // The line-scan applets share their switch table. Port D's simulator line is set before its camera
+  // format, which a file holds first: on the mono applets MONO14.
   const std::vector<std::int32_t> lineScanReadOnly{601,   2000,  2050,  3050,  3060,  3070,  3080,
                                                    3090,  4000,  5210,  14010, 24010, 24020, 24030,
                                                    24092, 24108, 30100, 30101, 30103, 110086, 110087};
   const std::vector<std::int32_t> lineScanLacked{12200, 13000, 200351, 300002, 300001};
-  for (const char* name : {"TetraScanMono16", "TetraScanMono8", "TetraScanColor24"})
+  for (const auto& [name, portDFormat] :
+       {std::pair{"TetraScanMono16", "7"}, std::pair{"TetraScanMono8", "7"}, std::pair{"TetraScanColor24", "3"}})
     applets.push_back({.name = name,
                        .ports = 4,
                        .parameterCount = 38,
                        .readOnlyIds = lineScanReadOnly,
                        .lackedIds = lineScanLacked,
                        .savedChanges = {"FG_WIDTH@1=4096", "FG_HEIGHT@2=2000", "FG_YOFFSET@2=100",
-                                        "FG_DIGIO_OUTPUT@3=2", "FG_GEN_ROLL@0=255", "FG_TIMEOUT@3=777"},
+                                        "FG_DIGIO_OUTPUT@3=2", "FG_GEN_ROLL@0=255", "FG_GEN_WIDTH@3=2000",
+                                        "FG_GEN_LINE_GAP@3=10", std::string{"FG_GBE_CAMTYPE@3="} + portDFormat,
+                                        "FG_TIMEOUT@3=777"},
                        .loadedValueLimits = {.maxImageWidth = 16384,
                                              .imageWidthStep = 4,
                                              .processingGainMax = std::nullopt,

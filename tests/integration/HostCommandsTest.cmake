@@ -93,7 +93,8 @@ function(split_at_equals pair keyVariable valueVariable)
   set(${valueVariable} "${value}" PARENT_SCOPE)
 endfunction()
 
-# Run 1 changes values of several ports and saves them; run 2 loads the file into a fresh instance.
+# Run 1 changes values of several ports and saves them; run 2 loads the file into a fresh instance,
+# which then holds no error, and reads them back.
 set(setCases "")
 foreach(value IN LISTS SAVED)
   list(APPEND setCases "set ${value}|ok")
@@ -104,7 +105,7 @@ foreach(value IN LISTS SAVED UNSAVED)
   list(APPEND getCases "get ${target}|${target} = ${text}")
 endforeach()
 expect_lines("save" 0 ${setCases} "save run.dcf|ok")
-expect_lines("load in a second run" 0 "load run.dcf|ok" ${getCases})
+expect_lines("load in a second run" 0 "load run.dcf|ok" "lasterror|lasterror = 0" ${getCases})
 
 # Texts, results, a 32-bit value cell and the byte counts of the binary records (our own icon
 # and design image, so their files' sizes), then the applet's own answers.

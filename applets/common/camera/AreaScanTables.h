@@ -21,8 +21,10 @@ inline constexpr std::array<EnumEntry, 8> monoCameraFormats{{
     {"Mono 16bit", 6, "MONO16"},
 }};
 
-// MONO14 (7) has no factor: the camera simulator cannot produce it.
-inline constexpr std::array<GeneratorByteFactor, 7> monoByteFactors{{
+// The bytes per pixel 2e/d of every mono format: 1 for the 8-bit ones, 1.5 for the packed ones and 2
+// for the unpacked wider ones, MONO14 (7) among them, which carries its 14 bits in 16 as MONO10 and
+// MONO12 carry theirs.
+inline constexpr std::array<GeneratorByteFactor, 8> monoByteFactors{{
     {.cameraFormat = 0, .numerator = 1, .denominator = 2},
     {.cameraFormat = 1, .numerator = 1, .denominator = 2},
     {.cameraFormat = 2, .numerator = 1, .denominator = 1},
@@ -30,6 +32,7 @@ inline constexpr std::array<GeneratorByteFactor, 7> monoByteFactors{{
     {.cameraFormat = 4, .numerator = 1, .denominator = 1},
     {.cameraFormat = 5, .numerator = 3, .denominator = 4},
     {.cameraFormat = 6, .numerator = 1, .denominator = 1},
+    {.cameraFormat = 7, .numerator = 1, .denominator = 1},
 }};
 
 // Multiplexer inputs: 0 and 1 the pulse-form generators, 2 the trigger-input bypass, 3 the constant

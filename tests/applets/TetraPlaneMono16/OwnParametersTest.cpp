@@ -37,16 +37,18 @@ TEST_F(Mono16Parameters, TheMedianSwitchesTheCamerasOneFilterRegister) {
   EXPECT_EQ(get(median, 3), 0u);
 }
 
-// The simulator's registers count bytes: pixels times 2e/d of the camera format. MONO14 has no
-// factor, so the registers keep what they held.
+// The simulator's registers count bytes: pixels times 2e/d of the camera format, 1 byte for the
+// 8-bit formats, 1.5 for the packed ones and 2 for the unpacked wider ones, MONO14 among them. The
+// formats come in an order in which each one's registers differ from those of the one before, so
+// that every format's write shows.
 TEST_F(Mono16Parameters, TheSimulatorsLineGeometryFollowsTheBytesPerPixelOfEveryMonoFormat) {
   const struct {
     std::uint32_t cameraFormat;
     std::uint64_t widthRegister;      // of 1024 pixels
     std::uint64_t lineWidthRegister;  // of 1024 + 4 pixels
   } cases[] = {
-      {0, 1024, 1028}, {1, 1024, 1028}, {2, 2048, 2056}, {3, 1536, 1542},
-      {4, 2048, 2056}, {5, 1536, 1542}, {6, 2048, 2056},
+      {0, 1024, 1028}, {2, 2048, 2056}, {1, 1024, 1028}, {4, 2048, 2056},
+      {3, 1536, 1542}, {6, 2048, 2056}, {5, 1536, 1542}, {7, 2048, 2056},
   };
   constexpr std::uint32_t camera = 1;
   EXPECT_EQ(get(cameraFormat, camera), 0u) << "MONO8 at start";
@@ -58,14 +60,6 @@ TEST_F(Mono16Parameters, TheSimulatorsLineGeometryFollowsTheBytesPerPixelOfEvery
     ASSERT_EQ(set(generatorLineGap, 4, camera), 0) << c.cameraFormat;
     EXPECT_EQ(boardRegister(generatorLineWidthRegister(camera)), c.lineWidthRegister) << c.cameraFormat;
   }
-
-  ASSERT_EQ(set(cameraFormat, 7, camera), 0) << "MONO14 is a camera format of the applet";
-  boardsim_log_clear();
-  EXPECT_EQ(set(generatorWidth, 512, camera), unsupportedValue);
-  EXPECT_EQ(set(generatorLineGap, 8, camera), unsupportedValue);
-  EXPECT_TRUE(loggedCalls("hwWriteRegister").empty());
-  EXPECT_EQ(get(generatorWidth, camera), 1024u);
-  EXPECT_EQ(get(generatorLineGap, camera), 4u);
   EXPECT_EQ(set(cameraFormat, 8, camera), valueOutOfRange);
 }
 

@@ -51,12 +51,13 @@ TEST(TetraPlaneMono8Profile, TheOnlyOutputFormatIsGray8) {
   EXPECT_STREQ(profile.outputFormats[0].symbol, "FG_GRAY");
 }
 
-TEST(TetraPlaneMono8Profile, ByteFactorsCoverEveryCameraFormatButMono14) {
+// Mono 14 carries its 14 bits in 2 bytes, as the other unpacked formats do.
+TEST(TetraPlaneMono8Profile, ByteFactorsCoverEveryCameraFormat) {
   struct Factor {
     std::int32_t format;
     std::uint32_t numerator, denominator;
   };
-  const std::vector<Factor> expected = {{0, 1, 2}, {1, 1, 2}, {2, 1, 1}, {3, 3, 4}, {4, 1, 1}, {5, 3, 4}, {6, 1, 1}};
+  const std::vector<Factor> expected = {{0, 1, 2}, {1, 1, 2}, {2, 1, 1}, {3, 3, 4}, {4, 1, 1}, {5, 3, 4}, {6, 1, 1}, {7, 1, 1}};
   ASSERT_EQ(profile.generatorByteFactors.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(profile.generatorByteFactors[i].cameraFormat, expected[i].format) << i;

@@ -70,15 +70,22 @@ TEST_F(CameraSimulatorTest, TheLineGeometryIsCountedInBytesOfTheCameraFormat) {
   EXPECT_EQ(get(genWidth), 0u);
 }
 
-// MONO14 is a camera format without a byte factor: no register width can be computed for it.
-TEST_F(CameraSimulatorTest, AFormatWithoutByteFactorRefusesTheGeometry) {
-  ASSERT_EQ(set(camType, 7), 0);
-  boardsim_log_clear();
-  EXPECT_EQ(set(genWidth, 512), unsupportedValue);
-  EXPECT_EQ(set(genLineGap, 8), unsupportedValue);
-  EXPECT_EQ(get(genWidth), 1024u);
-  EXPECT_EQ(get(genLineGap), 4u);
-  EXPECT_TRUE(loggedCalls("hwWriteRegister").empty());
+// MONO14 carries its 14 bits in 2 bytes, as MONO16 its 16: both write twice the pixels.
+TEST_F(CameraSimulatorTest, Mono14CountsTwoBytesPerPixelAsMono16Does) {
+  const struct {
+    std::uint32_t width, lineGap;
+    std::uint64_t widthRegister, lineWidthRegister;
+  } cases[] = {{1000, 4, 2000, 2008}, {2000, 10, 4000, 4020}, {0, 6, 0, 12}, {65535, 65535, 131070, 262140}};
+  for (const std::uint32_t format : {7u, 6u})
+    for (const auto& c : cases) {
+      ASSERT_EQ(set(camType, format, 1), 0);
+      ASSERT_EQ(set(genWidth, c.width, 1), 0) << format << ": " << c.width;
+      ASSERT_EQ(set(genLineGap, c.lineGap, 1), 0) << format << ": " << c.lineGap;
+      EXPECT_EQ(generator(1, Width), c.widthRegister) << format << ": " << c.width;
+      EXPECT_EQ(generator(1, LineWidth), c.lineWidthRegister) << format << ": " << c.width << " + " << c.lineGap;
+      EXPECT_EQ(get(genWidth, 1), c.width);
+      EXPECT_EQ(get(genLineGap, 1), c.lineGap);
+    }
 }
 
 TEST_F(CameraSimulatorTest, FrequencyAndAccuracySetTheDividerWithinEachOthersBound) {

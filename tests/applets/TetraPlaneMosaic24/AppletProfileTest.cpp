@@ -48,12 +48,14 @@ TEST(TetraPlaneMosaic24Profile, CameraFormatsAreTheEightMonoRowsWithMono14Before
   EXPECT_EQ(actual, expected);
 }
 
-TEST(TetraPlaneMosaic24Profile, ByteFactorsAreTheMonoFactorsWithoutMono14) {
+// Mono 14 counts 2 bytes per pixel, as the other unpacked formats do.
+TEST(TetraPlaneMosaic24Profile, ByteFactorsAreTheMonoFactorsOfEveryCameraFormat) {
   std::vector<std::string> actual;
   for (const GeneratorByteFactor& f : profile.generatorByteFactors)
     actual.push_back(std::to_string(f.cameraFormat) + ":" + std::to_string(f.numerator) + "/" +
                      std::to_string(f.denominator));
-  EXPECT_EQ(actual, (std::vector<std::string>{"0:1/2", "1:1/2", "2:1/1", "3:3/4", "4:1/1", "5:3/4", "6:1/1"}));
+  EXPECT_EQ(actual,
+            (std::vector<std::string>{"0:1/2", "1:1/2", "2:1/1", "3:3/4", "4:1/1", "5:3/4", "6:1/1", "7:1/1"}));
 }
 
 TEST(TetraPlaneMosaic24Profile, TriggerOutputSourcesAreTheEightSourcesWithTheirDecoding) {

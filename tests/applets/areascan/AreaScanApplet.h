@@ -26,8 +26,12 @@ struct PortValues {
 };
 
 // The camera formats and image widths of the grayscale applets, which take the mono formats and
-// images up to 8192 pixels wide: MONO14 and a width near the limit among them.
-inline constexpr std::array<PortValues, 2> grayscaleImageValues{{
+// images up to 8192 pixels wide: MONO14 and a width near the limit among them. The simulator's line
+// is set before the format, which a file holds first: a load computes the line in the bytes per
+// pixel of the loaded format, port D's in those of MONO14.
+inline constexpr std::array<PortValues, 4> grayscaleImageValues{{
+    {"FG_GEN_WIDTH", 30102, ValueForm::Integer, {640, 1000, 1500, 2000}},
+    {"FG_GEN_LINE_GAP", 30105, ValueForm::Integer, {6, 8, 12, 10}},
     {"FG_GBE_CAMTYPE", 11011, ValueForm::Integer, {1, 2, 4, 7}},
     {"FG_WIDTH", 100, ValueForm::Integer, {512, 640, 2048, 8000}},
 }};
@@ -53,8 +57,8 @@ struct AreaScanApplet {
   std::uint32_t pixelDepth;
   std::uint32_t maxImageWidth;
   // Configuration files: a port section of an instance made without the default set, the camera
-  // formats and widths the applet takes, and the applet's own parameters a file carries beyond
-  // those every area-scan applet has.
+  // formats and widths the applet takes (with the simulator's line where it follows the format),
+  // and the applet's own parameters a file carries beyond those every area-scan applet has.
   std::span<const char* const> constructorSection;
   std::span<const PortValues> imageConfigurationValues;
   std::span<const PortValues> ownConfigurationValues;

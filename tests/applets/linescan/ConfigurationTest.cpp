@@ -12,6 +12,7 @@ namespace velq::testing {
 namespace {
 
 constexpr std::int32_t configLoadFailed = -5000;
+constexpr std::int32_t cameraFormatId = 11011;
 
 struct PortValue {
   const char* key;
@@ -20,22 +21,23 @@ struct PortValue {
 };
 
 // Values every port takes, each port its own; the simulator's width against its line gap and the
-// frame height against its offset, the divider's pair and the digital outputs among them.
-constexpr std::array<PortValue, 13> portValues{{
+// frame height against its offset, the divider's pair and the digital outputs among them. The
+// camera formats, which are the applet's own, come after them.
+constexpr std::array<PortValue, 12> portValues{{
     {"FG_TIMEOUT", 600, {2000, 3000, 4000, 5000}},
-    {"FG_GBE_CAMTYPE", 11011, {0, 1, 2, 3}},
     {"FG_WIDTH", 100, {512, 640, 2048, 16000}},
     {"FG_HEIGHT", 200, {100, 200, 300, 65000}},
     {"FG_XOFFSET", 300, {4, 8, 12, 376}},
     {"FG_YOFFSET", 400, {1, 2, 3, 533}},
     {"FG_BITALIGNMENT", 4010, {0, 1, 0, 0}},
     {"FG_GEN_ENABLE", 30099, {1, 0, 1, 1}},
-    {"FG_GEN_WIDTH", 30102, {100, 200, 300, 400}},
-    {"FG_GEN_LINE_GAP", 30105, {8, 16, 32, 64}},
+    {"FG_GEN_WIDTH", 30102, {100, 200, 300, 2000}},
+    {"FG_GEN_LINE_GAP", 30105, {8, 16, 32, 10}},
     {"FG_GEN_ACCURACY", 30107, {50, 100, 200, 400}},
     {"FG_GEN_ROLL", 30112, {1, 2, 3, 255}},
     {"FG_DIGIO_OUTPUT", 14020, {1, 2, 3, 0}},
 }};
+constexpr const PortValue& digitalOutputs = portValues.back();
 
 // Each test creates its instances with the flags it needs, and has a folder for its files.
 class LineScanConfiguration : public LineScanSession {
@@ -71,11 +73,15 @@ TEST_P(LineScanConfiguration, EveryPortSectionHoldsTheSeventeenKeysInOrder) {
   EXPECT_EQ(Lines(lines.begin() + headerLineCount, lines.end()), portSections(keys));
 }
 
+// The file holds each port's camera format before its simulator line, which the load computes in
+// the bytes of that format: a mono applet's port D in those of MONO14.
 TEST_P(LineScanConfiguration, ValuesOfEveryPortLoadBackIntoAFreshInstanceAndReachTheHardware) {
   ASSERT_NE(create(0), nullptr);
   for (const PortValue& parameter : portValues)
     for (std::uint32_t dma = 0; dma < 4; ++dma)
       ASSERT_EQ(set(parameter.id, parameter.values[dma], dma), 0) << parameter.key << "@" << dma;
+  for (std::uint32_t dma = 0; dma < 4; ++dma)
+    ASSERT_EQ(set(cameraFormatId, row().configuredCameraFormats[dma], dma), 0) << "FG_GBE_CAMTYPE@" << dma;
   ASSERT_EQ(setDouble(30106, 62.5, 1), 0);
   ASSERT_EQ(save(), 0);
   Lines lines = readLines(file());
@@ -86,14 +92,17 @@ TEST_P(LineScanConfiguration, ValuesOfEveryPortLoadBackIntoAFreshInstanceAndReac
   ASSERT_NE(create(1), nullptr);
   boardsim_log_clear();
   ASSERT_EQ(load(), 0);
+  EXPECT_EQ(applet().Fg_getLastErrorNumber(slot()), 0);
   for (const PortValue& parameter : portValues)
     for (std::uint32_t dma = 0; dma < 4; ++dma)
       EXPECT_EQ(get(parameter.id, dma), parameter.values[dma]) << parameter.key << "@" << dma;
+  for (std::uint32_t dma = 0; dma < 4; ++dma)
+    EXPECT_EQ(get(cameraFormatId, dma), row().configuredCameraFormats[dma]) << "FG_GBE_CAMTYPE@" << dma;
   EXPECT_EQ(get<double>(30106, 1), 62.5);
   EXPECT_EQ(cameraValue("Split_ImageHeight", 3), 65533u);
   for (std::uint32_t dma = 0; dma < 4; ++dma) {
-    EXPECT_EQ(cameraValue("StatusOut0_Mode", dma), portValues[12].values[dma] & 1u) << dma;
-    EXPECT_EQ(cameraValue("StatusOut1_Mode", dma), portValues[12].values[dma] >> 1) << dma;
+    EXPECT_EQ(cameraValue("StatusOut0_Mode", dma), digitalOutputs.values[dma] & 1u) << dma;
+    EXPECT_EQ(cameraValue("StatusOut1_Mode", dma), digitalOutputs.values[dma] >> 1) << dma;
   }
   ASSERT_EQ(save(), 0);
   EXPECT_EQ(readLines(file()), lines) << "saved again unchanged";

@@ -33,8 +33,10 @@ struct LineScanApplet {
   const char* name;
   std::uint32_t format;                      // the one FG_FORMAT value
   std::span<const EnumerationEntry> cameraFormats;
-  std::span<const std::uint32_t> formatsWithoutFactor;  // accepted by FG_GBE_CAMTYPE
-  std::span<const GeneratorWidths> generatorWidths;
+  std::span<const GeneratorWidths> generatorWidths;  // of every camera format
+  // FG_GBE_CAMTYPE of ports A to D in a configuration carried into a fresh instance: on the mono
+  // applets port D's is MONO14.
+  std::array<std::uint32_t, 4> configuredCameraFormats;
   std::uint32_t pixelDepth;
   // Info.
   const char* description;
@@ -65,13 +67,11 @@ inline const std::array<EnumerationEntry, 4> rgbCameraFormats{{
     {"BGRA 8bit packed", 3, "BGRA8_PACKED"},
 }};
 
-inline constexpr std::array<std::uint32_t, 1> monoWithoutFactor{7};
-inline constexpr std::array<std::uint32_t, 0> rgbWithoutFactor{};
-
-// The factor 2e/d: 1 for 8-bit formats, 1.5 for the packed ones, 2 for the wider ones.
-inline constexpr std::array<GeneratorWidths, 7> monoWidths{{
+// The factor 2e/d: 1 for 8-bit formats, 1.5 for the packed ones, 2 for the unpacked wider ones,
+// MONO14 among them.
+inline constexpr std::array<GeneratorWidths, 8> monoWidths{{
     {0, 1001, 1005}, {1, 1001, 1005}, {3, 1501, 1507}, {5, 1501, 1507},
-    {2, 2002, 2010}, {4, 2002, 2010}, {6, 2002, 2010},
+    {2, 2002, 2010}, {4, 2002, 2010}, {7, 2002, 2010}, {6, 2002, 2010},
 }};
 inline constexpr std::array<GeneratorWidths, 4> rgbWidths{{
     {0, 1001, 1005}, {1, 1001, 1005}, {2, 1001, 1005}, {3, 1001, 1005},
@@ -97,8 +97,8 @@ inline const std::array<LineScanApplet, 3> lineScanApplets{{
     {.name = "TetraScanMono16",
      .format = 1,
      .cameraFormats = monoCameraFormats,
-     .formatsWithoutFactor = monoWithoutFactor,
      .generatorWidths = monoWidths,
+     .configuredCameraFormats = {0, 1, 2, 7},
      .pixelDepth = 16,
      .description = "Framewell Applet with 16 bit image processing for 4 GigE Vision grayscale line scan cameras.",
      .appletClass = "class=standard,family=legacy,type=quad,sensortype=line,color=gray,interface=gige,lag=1",
@@ -110,8 +110,8 @@ inline const std::array<LineScanApplet, 3> lineScanApplets{{
     {.name = "TetraScanMono8",
      .format = 3,
      .cameraFormats = monoCameraFormats,
-     .formatsWithoutFactor = monoWithoutFactor,
      .generatorWidths = monoWidths,
+     .configuredCameraFormats = {0, 1, 2, 7},
      .pixelDepth = 8,
      .description = "Framewell Applet with 8 bit image processing for 4 GigE Vision grayscale line scan cameras.",
      .appletClass = "class=standard,family=legacy,type=quad,sensortype=line,color=gray,interface=gige,lag=1",
@@ -123,8 +123,8 @@ inline const std::array<LineScanApplet, 3> lineScanApplets{{
     {.name = "TetraScanColor24",
      .format = 2,
      .cameraFormats = rgbCameraFormats,
-     .formatsWithoutFactor = rgbWithoutFactor,
      .generatorWidths = rgbWidths,
+     .configuredCameraFormats = {0, 1, 2, 3},
      .pixelDepth = 8,
      .description = "Framewell Applet with 8 bit image processing (per color component) for 4 GigE Vision RGB line "
                     "scan cameras.",

@@ -114,18 +114,6 @@ TEST_P(LineScanSetters, TheSimulatorLineFollowsTheBytesPerPixelOfTheCameraFormat
   }
 }
 
-TEST_P(LineScanSetters, AFormatWithoutAFactorRefusesTheSimulatorLineAndWritesNothing) {
-  for (const std::uint32_t format : row().formatsWithoutFactor) {
-    ASSERT_EQ(set(camType, format, 0), 0);
-    boardsim_log_clear();
-    EXPECT_EQ(set(genWidth, 2000, 0), unsupportedValue);
-    EXPECT_EQ(set(genLineGap, 8, 0), unsupportedValue);
-    EXPECT_TRUE(loggedCalls("hwWriteRegister").empty());
-    EXPECT_EQ(get(genWidth), 1024u);
-    EXPECT_EQ(get(genLineGap), 4u);
-  }
-}
-
 TEST_P(LineScanSetters, SimulatorBoundsOfLineGapAndRoll) {
   EXPECT_EQ(set(genLineGap, 65535, 3), 0);
   EXPECT_EQ(set(genLineGap, 65536, 3), valueOutOfRange);
