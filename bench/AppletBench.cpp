@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -24,6 +23,7 @@
 #include "interfaces/TypedValues.h"
 #include "interfaces/bitrun.h"
 #include "sim/boardsim/boardsim.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -169,14 +169,12 @@ void descriptionTreeWalk(benchmark::State& state, const MeasuredApplet& applet) 
   }
 }
 
-std::string benchFile(const BenchedApplet& applet, const char* name) {
-  return (std::filesystem::temp_directory_path() / ("applet_bench_" + std::string{applet.name} + "_" + name)).string();
-}
-
 // A configuration saved and loaded again through the exports.
 void configurationSaveAndLoad(benchmark::State& state, const MeasuredApplet& applet) {
   AppletInstance instance(applet.exports, withoutDefaults);
-  const std::string file = benchFile(applet.row, "configuration.dcf");
+  // A folder of this run's own, so that runs side by side keep apart.
+  const velq::testing::ScratchFolder folder{"applet_bench_" + std::string{applet.row.name}};
+  const std::string file = folder.file("configuration.dcf");
   const auto save = applet.exports.Fg_saveConfig;
   const auto load = applet.exports.Fg_loadConfig;
   if (opened(state, instance) && succeeds(state, save(instance.slot(), file.c_str())) &&
@@ -186,13 +184,13 @@ void configurationSaveAndLoad(benchmark::State& state, const MeasuredApplet& app
       benchmark::DoNotOptimize(load(instance.slot(), file.c_str()));
     }
   }
-  std::filesystem::remove(file);
 }
 
 // Baseline of the configuration: writing the same bytes to a file and reading them back.
 void plainFileWriteAndRead(benchmark::State& state, const MeasuredApplet& applet) {
   AppletInstance instance(applet.exports, withoutDefaults);
-  const std::string file = benchFile(applet.row, "plain.dcf");
+  const velq::testing::ScratchFolder folder{"applet_bench_" + std::string{applet.row.name}};
+  const std::string file = folder.file("plain.dcf");
   if (opened(state, instance) && succeeds(state, applet.exports.Fg_saveConfig(instance.slot(), file.c_str()))) {
     std::string bytes;
     {
@@ -209,7 +207,6 @@ void plainFileWriteAndRead(benchmark::State& state, const MeasuredApplet& applet
       benchmark::DoNotOptimize(read);
     }
   }
-  std::filesystem::remove(file);
 }
 
 // A processing parameter that recomputes the camera's tables and writes them to the design.

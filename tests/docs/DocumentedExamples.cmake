@@ -59,11 +59,18 @@ foreach(entry IN LISTS sourceEntries)
   endif()
 endforeach()
 # The built files are linked rather than copied (they are large); a copy is made where the file
-# system takes no link.
+# system takes no link. A file that a test running at the same time has in the output folder for a
+# moment (a copy of an applet that it loads) and removes before it is linked is left out.
 file(MAKE_DIRECTORY "${copy}/${outputFolder}")
-file(GLOB builtFiles RELATIVE "${OUTPUT_DIR}" "${OUTPUT_DIR}/*")
-foreach(built IN LISTS builtFiles)
-  file(CREATE_LINK "${OUTPUT_DIR}/${built}" "${copy}/${outputFolder}/${built}" COPY_ON_ERROR)
+file(GLOB listedFiles RELATIVE "${OUTPUT_DIR}" "${OUTPUT_DIR}/*")
+set(builtFiles "")
+foreach(built IN LISTS listedFiles)
+  file(CREATE_LINK "${OUTPUT_DIR}/${built}" "${copy}/${outputFolder}/${built}" RESULT linked COPY_ON_ERROR)
+  if(linked STREQUAL "0")
+    list(APPEND builtFiles "${built}")
+  elseif(EXISTS "${OUTPUT_DIR}/${built}")
+    message(FATAL_ERROR "cannot link ${OUTPUT_DIR}/${built} into the copy: ${linked}")
+  endif()
 endforeach()
 if(FLAVOUR STREQUAL "windows")
   file(CREATE_LINK "${WINE_PREFIX}" "${copy}/${prefixLink}" SYMBOLIC)

@@ -17,6 +17,7 @@
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/family/FamilyApplets.h"
 #include "tests/integration/AppletSession.h"
+#include "tests/support/TestFolder.h"
 #include "tools/HostSession.h"
 #include "tools/ParameterTarget.h"
 
@@ -133,8 +134,9 @@ TEST_P(AppletFamilyTest, ReadOnlyIdsRefuseASetAndLackedIdsAreUnknown) {
 }
 
 TEST_P(AppletFamilyTest, ASavedConfigurationGivesAFreshInstanceTheSameValues) {
-  const std::filesystem::path first = row().name + "-family-saved.dcf";
-  const std::filesystem::path second = row().name + "-family-loaded.dcf";
+  const ScratchFolder folder{runningTestName()};
+  const std::filesystem::path first = folder.file("saved.dcf");
+  const std::filesystem::path second = folder.file("loaded.dcf");
   ASSERT_NE(create(withoutDefaults), nullptr);
   std::vector<std::string> changedValues;
   for (const std::string& change : row().savedChanges) {
@@ -152,8 +154,6 @@ TEST_P(AppletFamilyTest, ASavedConfigurationGivesAFreshInstanceTheSameValues) {
   }
   ASSERT_EQ(run(host::Verb::Save, second.string()).text, "ok");
   EXPECT_EQ(fileText(second), fileText(first)) << "the loaded instance saves the file it loaded";
-  std::filesystem::remove(first);
-  std::filesystem::remove(second);
 }
 
 TEST_P(AppletFamilyTest, EveryInfoRequestAnswersAndAnUnknownOneIsNotSupported) {

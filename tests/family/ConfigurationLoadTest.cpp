@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/family/FamilyApplets.h"
 #include "tests/family/LoadSession.h"
+#include "tests/support/TestFolder.h"
 #include "tools/ParameterTarget.h"
 
 namespace velq::testing {
@@ -168,9 +168,7 @@ protected:
     expectRefusedOnLoad(refusal, [&] { return valueOf(refusal.parameter, editedPort); });
   }
 
-  // Runs in other build folders share the temporary folder: the moment a test's folder is made keeps
-  // it apart from theirs.
-  TestFolder folder{"configuration_load_" + std::to_string(os::performanceCounter()) + "_"};
+  const ScratchFolder folder{runningTestName()};
 };
 
 TEST_P(ConfigurationLoadTest, IntegersTheSettersRefuseLeaveThePortAsItWas) {

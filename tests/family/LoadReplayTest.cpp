@@ -24,6 +24,7 @@
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/family/FamilyApplets.h"
 #include "tests/family/LoadSession.h"
+#include "tests/support/TestFolder.h"
 #include "tools/ParameterTarget.h"
 
 namespace velq::testing {
@@ -267,7 +268,7 @@ protected:
 
   std::vector<std::string> keys;
   std::vector<std::string> parameterNames;
-  TestFolder folder{"load_replay_"};
+  const ScratchFolder folder{runningTestName()};
 };
 
 // Pairs of partners, each row from a default and from a non-default previous state: both values

@@ -15,6 +15,7 @@
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
 #include "tests/family/TriggerUnitParameters.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -110,7 +111,7 @@ TEST_P(PulseWidthTicksTest, AWidthReadBackAndWrittenAgainKeepsItsTicks) {
 }
 
 TEST_P(PulseWidthTicksTest, ASavedWidthLoadsBackToItsTicks) {
-  const TestFolder folder{"pulse_width_ticks_"};
+  const ScratchFolder folder{runningTestName()};
   const std::string file = folder.file("widths.dcf");
   const std::vector<std::uint64_t> ticks = walkedTicks();
   // Each file carries one tick count in every truncating width of every port.
@@ -260,7 +261,7 @@ TEST_P(TriggerRateTicksTest, ASavedRateLoadsBackAsItsTwelveDigits) {
       {0.0145519152283, slowestPeriod, 0.0145519152283},
       {0.014551915224978722, slowestPeriod, 0.014551915225},
   };
-  const TestFolder folder{"trigger_rate_ticks_"};
+  const ScratchFolder folder{runningTestName()};
   const std::string file = folder.file("rates.dcf");
   // Each file carries one of the rates in every port.
   for (std::size_t first = 0; first < loadedRates.size(); first += row().ports) {

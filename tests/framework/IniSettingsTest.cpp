@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/IniSettings.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -164,15 +165,11 @@ TEST(IniSettingsTest, ListSectionWithoutSectionsIsEmpty) {
   EXPECT_THAT(settings.listSection("S"), IsEmpty());
 }
 
-class IniSettingsFileTest : public testing::Test {
+class IniSettingsFileTest : public velq::testing::TestFolder {
 protected:
-  void TearDown() override { std::remove(path.c_str()); }
+  void writeFile(const std::string& contents) { write("inspect.conf", contents); }
 
-  void writeFile(const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-  }
-
-  const std::string path = testing::TempDir() + "inspect_settings_test.conf";
+  const std::string path = TestFolder::path("inspect.conf");
   IniSettings settings{true, true};
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/Log.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -18,12 +19,10 @@ using velq::LogFile;
 
 const std::string kRule(73, '-');
 
-class LogFileTest : public testing::Test {
+class LogFileTest : public velq::testing::TestFolder {
 protected:
-  void TearDown() override {
-    log.close();
-    std::remove(path.c_str());
-  }
+  // Windows removes no file that is still open.
+  void TearDown() override { log.close(); }
 
   // What the file holds now, as another reader sees it.
   std::string written() const {
@@ -31,7 +30,7 @@ protected:
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
-  const std::string path = testing::TempDir() + "log_file_test.log";
+  const std::string path = TestFolder::path("log_file_test.log");
   LogFile log{std::fopen(path.c_str(), "wb")};
 };
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -23,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/Locale.h"
 #include "tests/support/SystemFileSupport.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -62,23 +61,6 @@ std::vector<std::string> linesOf(const std::string& text) {
 // Every test works in its own folder below the system's temporary folder.
 class LutFileTest : public testing::Test {
 protected:
-  void SetUp() override {
-    const std::string base = velq::os::temporaryDirectory();
-    ASSERT_FALSE(base.empty());
-    std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(testName.begin(), testName.end(), '/', '_');
-    // The flavours run their tests at the same time; the random part keeps their folders apart.
-    work = fs::path(base) / ("velq_lut_file_test_" + testName + "_" +
-                             std::to_string(velq::os::tickCountMilliseconds()) + "_" +
-                             std::to_string(std::random_device{}()));
-    ASSERT_TRUE(fs::create_directory(work));
-  }
-
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-  }
-
   std::string pathOf(const std::string& name) const { return (work / name).string(); }
 
   // A file holding the text byte for byte.
@@ -95,7 +77,8 @@ protected:
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
-  fs::path work;
+  const velq::testing::ScratchFolder scratch{velq::testing::runningTestName()};
+  const fs::path work = scratch.path();
 };
 
 // --- The written forms -------------------------------------------------------------------------

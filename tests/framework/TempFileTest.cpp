@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -19,6 +18,7 @@
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "tests/support/TemporaryFolderVariables.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -63,22 +63,7 @@ std::unique_ptr<char[]> exactCopy(std::string_view text) {
 // what Windows reads, TMPDIR what POSIX systems read.
 class TempFileTest : public testing::Test {
 protected:
-  void SetUp() override {
-    systemTemporaryDirectory = velq::os::temporaryDirectory();
-    ASSERT_FALSE(systemTemporaryDirectory.empty());
-    // Parameterised test names carry a '/'.
-    std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(testName.begin(), testName.end(), '/', '_');
-    work = systemTemporaryDirectory + "velq_temp_file_test_" + testName + "_" +
-           std::to_string(velq::os::tickCountMilliseconds());
-    ASSERT_TRUE(fs::create_directory(work));
-    useTemporaryDirectory(work);
-  }
-
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-  }
+  void SetUp() override { useTemporaryDirectory(work); }
 
   static void useTemporaryDirectory(const std::string& directory) {
     velq::testing::TemporaryFolderVariables::set(directory);
@@ -102,8 +87,8 @@ protected:
     return folder;
   }
 
-  std::string systemTemporaryDirectory;
-  std::string work;
+  const velq::testing::ScratchFolder scratch{velq::testing::runningTestName()};
+  const std::string work = scratch.path().string();
 
 private:
   velq::testing::TemporaryFolderVariables temporaryFolderVariables;

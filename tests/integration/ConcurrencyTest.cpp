@@ -1,7 +1,6 @@
 // Parameter sets and gets from many threads, on one instance and on separate instances, for one
 // applet of each family: every write is read back and none is lost; the description and saving run
 // beside the setters.
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/integration/AppletOfEachFamily.h"
 #include "tests/integration/AppletSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -90,8 +90,7 @@ TEST_P(ConcurrencyTest, ThreadsWithTheirOwnInstancesDoNotInterfere) {
 TEST_P(ConcurrencyTest, SettersTheDescriptionAndSavingRunSideBySide) {
   ASSERT_NE(create(), nullptr);
   constexpr int rounds = 40;
-  const std::string folder = (std::filesystem::temp_directory_path() / "concurrency-test").string();
-  std::filesystem::create_directories(folder);
+  const ScratchFolder folder{runningTestName()};
   std::vector<int> failures(6, 0);
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < 2; ++t) {
@@ -113,13 +112,12 @@ TEST_P(ConcurrencyTest, SettersTheDescriptionAndSavingRunSideBySide) {
       }
     });
     threads.emplace_back([&, t] {
-      const std::string file = folder + "/saved" + std::to_string(t) + ".dcf";
+      const std::string file = folder.file("saved" + std::to_string(t) + ".dcf");
       for (int i = 0; i < rounds / 4; ++i)
         if (applet().Fg_saveConfig(slot(), file.c_str()) != 0) ++failures[4 + t];
     });
   }
   for (std::thread& thread : threads) thread.join();
-  std::filesystem::remove_all(folder);
   for (std::size_t i = 0; i < failures.size(); ++i) EXPECT_EQ(failures[i], 0) << "thread " << i;
 }
 

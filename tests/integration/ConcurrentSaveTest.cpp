@@ -5,10 +5,8 @@
 // some saver wrote; and nothing but that file stays in the folder.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -17,15 +15,13 @@
 #include <vector>
 
 #include "interfaces/TypedValues.h"
-#include "platform/Clock.h"
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/integration/AppletOfEachFamily.h"
 #include "tests/integration/AppletSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::int32_t fileAccessFailed = -5001;
 #ifdef _WIN32
@@ -158,32 +154,13 @@ class ConcurrentSaveTest : public AppletMatrix<AppletTest, AppletRace> {
 protected:
   ConcurrentSaveTest() { boardsim_log_enable(0); }
 
-  void SetUp() override {
-    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(testName.begin(), testName.end(), '/', '_');
-    folder_ = fs::path(::testing::TempDir()) /
-              ("velq_concurrent_save_" + testName + "_" + std::to_string(os::performanceCounter()));
-    ASSERT_TRUE(fs::create_directory(folder_));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder_;
+  const ScratchFolder folder_{runningTestName()};
 };
 
 TEST_P(ConcurrentSaveTest, EveryLoadFindsAWholeFileAndTheLastSaveStaysAlone) {
   const FileKind& kind = *row().race->kind;
   const std::uint32_t saverCount = row().race->savers;
-  const std::string file = (folder_ / kind.fileName).string();
+  const std::string file = folder_.file(kind.fileName);
   Session loader(applet());
   std::vector<std::unique_ptr<Session>> savers;
   for (std::uint32_t s = 0; s < saverCount; ++s) savers.push_back(std::make_unique<Session>(applet()));
@@ -246,7 +223,7 @@ TEST_P(ConcurrentSaveTest, EveryLoadFindsAWholeFileAndTheLastSaveStaysAlone) {
   std::uint32_t finalValue = 0;
   ASSERT_EQ(kind.read(fresh, finalValue), 0);
   EXPECT_THAT(lastSaved, ::testing::Contains(finalValue));
-  EXPECT_EQ(entries(), std::vector<std::string>{kind.fileName});
+  EXPECT_EQ(folder_.entries(), std::vector<std::string>{kind.fileName});
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, ConcurrentSaveTest, ::testing::ValuesIn(appletRaces()), labelOf);

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "tests/integration/AnswerWithin.h"
 #include "tests/integration/AppletSession.h"
 #include "tests/support/SystemFileSupport.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -41,18 +41,7 @@ const std::vector<std::string> headerLines = {
 // An instance and a folder of its own for the files of one test.
 class ConfigFileTest : public AppletTest {
 protected:
-  void SetUp() override {
-    ASSERT_NE(create(), nullptr);
-    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(testName.begin(), testName.end(), '/', '_');
-    folder = fs::path(::testing::TempDir()) /
-             ("velq_config_file_" + testName + "_" + std::to_string(os::performanceCounter()));
-    ASSERT_TRUE(fs::create_directory(folder));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
+  void SetUp() override { ASSERT_NE(create(), nullptr); }
 
   std::string path(const std::string& name) const { return (folder / name).string(); }
   std::vector<std::string> linesOf(const std::string& name) const {
@@ -65,12 +54,7 @@ protected:
     std::ofstream file{path(name)};
     for (const std::string& line : lines) file << line << '\n';
   }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> entries() const { return scratch_.entries(); }
   std::string bytesOf(const std::string& name) const {
     std::ifstream file{path(name), std::ios::binary};
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -106,7 +90,8 @@ protected:
     ASSERT_NE(create(), nullptr);
   }
 
-  fs::path folder;
+  const ScratchFolder scratch_{runningTestName()};
+  const fs::path folder = scratch_.path();
 };
 
 std::vector<std::string> firstLines(const std::vector<std::string>& lines, std::size_t count) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "tests/integration/AnswerWithin.h"
 #include "tests/integration/AppletSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -77,8 +77,7 @@ class LongPathFileTest : public AppletTest, public ::testing::WithParamInterface
 protected:
   void SetUp() override {
     ASSERT_NE(create(), nullptr);
-    root = fs::absolute(fs::path(::testing::TempDir()) /
-                        ("velq_long_path_" + std::to_string(os::performanceCounter())));
+    const fs::path root = fs::absolute(scratch_.path());
     const std::size_t folderLength = std::min(GetParam().fullLength - 1 - shortNameLength, deepestCurrentFolder);
     ASSERT_LT(root.string().size() + 1, folderLength) << "the temporary folder is too deep for the case";
     fs::path folder = root;
@@ -101,7 +100,6 @@ protected:
   void TearDown() override {
     std::error_code ignored;
     if (!previousFolder.empty()) fs::current_path(previousFolder, ignored);
-    fs::remove_all(unlimited(root), ignored);
   }
 
   // The path as the case gives it to the applet.
@@ -133,7 +131,8 @@ protected:
     }
   }
 
-  fs::path root;
+  // Removed after TearDown, which leaves the deep current folder first.
+  const ScratchFolder scratch_{runningTestName()};
   fs::path configuration;
   fs::path table;
   fs::path previousFolder;

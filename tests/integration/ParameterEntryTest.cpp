@@ -7,6 +7,7 @@
 #include "interfaces/TypedValues.h"
 #include "sim/design/DesignImage.h"
 #include "tests/integration/AppletSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -30,19 +31,18 @@ protected:
     design.name = "TetraPlaneMono8";
     design.registers = {{"Narrow", narrowAddress, 32, true}, {"Wide", wideAddress, 64, true}};
     const auto image = sim::encodeDesignImage(design);
-    folder_ = fs::temp_directory_path() / "board-register-access";
-    fs::create_directories(folder_);
-    std::ofstream(folder_ / "TetraPlaneMono8.hap", std::ios::binary)
+    std::ofstream(folder_.path() / "TetraPlaneMono8.hap", std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     previous_ = fs::current_path();
-    fs::current_path(folder_);
-    ASSERT_NE(create(), nullptr);
+    fs::current_path(folder_.path());
+    const host::Instance created = create();
     fs::current_path(previous_);
+    ASSERT_NE(created, nullptr);
   }
 
   ScopedEnvironment directAccess_{"VELQ_ENABLE_DRA", "true"};
   ScopedEnvironment external_{"__VELQ_FORCE_EXTERNAL_HAP", ""};
-  fs::path folder_;
+  const ScratchFolder folder_{runningTestName()};
   fs::path previous_;
 };
 

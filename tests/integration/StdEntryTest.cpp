@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/integration/AppletSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -39,9 +40,8 @@ TEST_F(StdEntryTest, AnEmptyForceVariableLoadsTheDesignFileByItsBareName) {
 TEST_F(StdEntryTest, AMissingDesignFileFailsWithInitFailed) {
   ScopedEnvironment external(forceExternal, "1");
   const fs::path previous = fs::current_path();
-  const fs::path empty = fs::temp_directory_path() / "std-entry-without-design";
-  fs::create_directories(empty);
-  fs::current_path(empty);
+  const ScratchFolder empty{runningTestName()};
+  fs::current_path(empty.path());
   std::int32_t error = 0;
   EXPECT_EQ(create(1, &error), nullptr);
   fs::current_path(previous);

@@ -28,21 +28,7 @@ using velq::os::writeTarget;
 constexpr uid_t nobodyUser = 65534;
 constexpr gid_t nobodyGroup = 65534;
 
-class PosixWriteTarget : public testing::Test {
-protected:
-  void SetUp() override {
-    folder = fs::path(testing::TempDir()) /
-             ("velq_files_posix_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder, ignored);
-    ASSERT_TRUE(fs::create_directory(folder));
-  }
-  void TearDown() override { fs::remove_all(folder, ignored); }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-
-  fs::path folder;
-  std::error_code ignored;
-};
+class PosixWriteTarget : public velq::testing::TestFolder {};
 
 TEST_F(PosixWriteTarget, OfALinkToAMissingFileIsTheFileItNames) {
   fs::create_symlink("absent.dcf", folder / "setup.dcf");

@@ -67,17 +67,14 @@ TEST(TickCountMilliseconds, AdvancesByTheSleptTime) {
 // Windows takes the folder from TMP, POSIX systems from TMPDIR; setting both serves either.
 class TemporaryDirectory : public testing::Test {
 protected:
-  void SetUp() override {
-    // Taken before the test changes the variables that this answer depends on.
-    folder = (fs::path(testing::TempDir()) / "velq_files_test").string();
-  }
   static void setBoth(const std::string& value) { velq::testing::TemporaryFolderVariables::set(value); }
 
-  // An absolute folder path in the form of this system; it need not exist.
-  std::string folder;
-
-private:
+  // Taken before the test changes the variables that this answer depends on.
   velq::testing::TemporaryFolderVariables temporaryFolderVariables;
+  const velq::testing::ScratchFolder scratch{velq::testing::runningTestName()};
+  // An absolute folder path in the form of this system, in the test's own folder; it need not
+  // exist.
+  const std::string folder = scratch.file("temporary");
 };
 
 TEST_F(TemporaryDirectory, IsTheConfiguredFolderWithATrailingSeparator) {
@@ -107,22 +104,9 @@ std::string contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// What this system gives a file that a program creates by opening it for writing: 0666 less the
-// umask on POSIX systems.
-fs::perms usualPermissions(const std::string& reference) {
-  std::ofstream{reference}.close();
-  const fs::perms permissions = fs::status(reference).permissions();
-  fs::remove(reference);
-  return permissions;
-}
-
-class ExclusiveFile : public testing::Test {
+class ExclusiveFile : public velq::testing::TestFolder {
 protected:
-  void SetUp() override { fs::remove(path, ignored); }
-  void TearDown() override { fs::remove(path, ignored); }
-
-  const std::string path = testing::TempDir() + "velq_files_test_exclusive.bin";
-  std::error_code ignored;
+  const std::string path = TestFolder::path("exclusive.bin");
 };
 
 TEST_F(ExclusiveFile, CreatesANewFileOpenForReadingAndWriting) {
@@ -172,11 +156,11 @@ TEST_F(ExclusiveFile, GetsThePermissionsOfAnyNewFileWhenAskedTo) {
   const int descriptor = createFileExclusive(path.c_str(), NewFileAccess::Usual).descriptor;
   ASSERT_GE(descriptor, 0);
   EXPECT_TRUE(closeFile(descriptor));
-  EXPECT_EQ(fs::status(path).permissions(), usualPermissions(path + ".reference"));
+  EXPECT_EQ(fs::status(path).permissions(), usualPermissions());
 }
 
 TEST_F(ExclusiveFile, FailsInAMissingFolderWithoutATakenName) {
-  const std::string inMissingFolder = testing::TempDir() + "velq_no_such_folder/file.bin";
+  const std::string inMissingFolder = TestFolder::path("no-such-folder/file.bin");
   const velq::os::CreatedFile created = createFileExclusive(inMissingFolder.c_str(), NewFileAccess::OwnerOnly);
   EXPECT_EQ(created.descriptor, -1);
   EXPECT_FALSE(created.nameTaken);
@@ -204,20 +188,14 @@ TEST_F(ExclusiveFile, TakesATextStreamThatWritesTheSystemsLineEnds) {
   fs::remove(reference, ignored);
 }
 
-class ReplacedFile : public testing::Test {
+class ReplacedFile : public velq::testing::TestFolder {
 protected:
-  void SetUp() override { TearDown(); }
-  void TearDown() override {
-    fs::remove(source, ignored);
-    fs::remove(target, ignored);
-  }
   static void write(const std::string& path, const std::string& text) {
     std::ofstream{path, std::ios::binary} << text;
   }
 
-  const std::string source = testing::TempDir() + "velq_files_test_new.txt";
-  const std::string target = testing::TempDir() + "velq_files_test_old.txt";
-  std::error_code ignored;
+  const std::string source = path("new.txt");
+  const std::string target = path("old.txt");
 };
 
 TEST_F(ReplacedFile, TakesTheSourcesContentsAndTheSourceIsGone) {
@@ -241,22 +219,8 @@ TEST_F(ReplacedFile, StaysAsItWasWhenTheSourceIsMissing) {
 }
 
 // The file a save replaces, in a folder of each test's own.
-class WriteTarget : public testing::Test {
+class WriteTarget : public velq::testing::TestFolder {
 protected:
-  void SetUp() override {
-    folder = fs::path(testing::TempDir()) /
-             ("velq_files_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder, ignored);
-    ASSERT_TRUE(fs::create_directory(folder));
-  }
-  void TearDown() override {
-    // Windows deletes no read-only file.
-    for (const auto& entry : fs::directory_iterator(folder, ignored))
-      fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
   void write(const std::string& name) const { std::ofstream{path(name)} << "old"; }
   // False where the system lets this program make no symbolic link.
   bool link(const std::string& linked, const std::string& name) {
@@ -267,9 +231,6 @@ protected:
   bool isFile(const std::optional<std::string>& target, const std::string& name) const {
     return target && !fs::is_symlink(*target) && fs::equivalent(*target, path(name));
   }
-
-  fs::path folder;
-  std::error_code ignored;
 };
 
 TEST_F(WriteTarget, OfAMissingFileIsItsName) {
@@ -317,7 +278,7 @@ TEST_F(WriteTarget, WithNoFileToReplaceANewFileKeepsItsOwnPermissions) {
   ASSERT_GE(descriptor, 0);
   EXPECT_TRUE(adoptAttributes(descriptor, path("absent.dcf").c_str()));
   EXPECT_TRUE(closeFile(descriptor));
-  EXPECT_EQ(fs::status(path("new.tmp")).permissions(), usualPermissions(path("reference")));
+  EXPECT_EQ(fs::status(path("new.tmp")).permissions(), usualPermissions());
 }
 
 struct FolderPart {
@@ -430,7 +391,6 @@ std::string readWhole(std::FILE* stream) {
 class MadeTarget : public velq::testing::TestFolder, public testing::WithParamInterface<TargetCase> {
 protected:
   void SetUp() override {
-    TestFolder::SetUp();
     target = GetParam().make(folder);
     if (!target) GTEST_SKIP() << "this system cannot make this target";
   }

@@ -16,6 +16,7 @@
 
 #include "platform/AskedTextWin32.h"
 #include "platform/Files.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::os {
 namespace {
@@ -27,14 +28,8 @@ std::string contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WindowsReplacement : public testing::Test {
+class WindowsReplacement : public velq::testing::TestFolder {
 protected:
-  void SetUp() override { TearDown(); }
-  void TearDown() override {
-    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-    fs::remove(source, ignored);
-    fs::remove(target, ignored);
-  }
   static void write(const std::string& path, const std::string& text) {
     std::ofstream{path, std::ios::binary} << text;
   }
@@ -43,9 +38,8 @@ protected:
     return CreateFileA(target.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   }
 
-  const std::string source = testing::TempDir() + "velq_windows_replacement_new.txt";
-  const std::string target = testing::TempDir() + "velq_windows_replacement_old.txt";
-  std::error_code ignored;
+  const std::string source = path("new.txt");
+  const std::string target = path("old.txt");
 };
 
 TEST_F(WindowsReplacement, KeepsTheHiddenAndArchiveAttributesOfTheReplacedFile) {
@@ -107,7 +101,7 @@ const std::vector<TooSmallAnswer> tooSmallAnswers = {
     {"MoreThanAnyText", [](DWORD, DWORD) { return DWORD{0xFFFFFFFF}; }, false},
 };
 
-class AskedText : public testing::TestWithParam<TooSmallAnswer> {};
+class AskedText : public ::testing::TestWithParam<TooSmallAnswer> {};
 
 TEST_P(AskedText, GivesTheTextOrEndsWithTooSmallABuffer) {
   const std::string text = "Z:\\" + std::string(300, 'p');
@@ -126,9 +120,9 @@ TEST_P(AskedText, GivesTheTextOrEndsWithTooSmallABuffer) {
   }
 }
 
-std::string answerName(const testing::TestParamInfo<TooSmallAnswer>& answer) { return answer.param.name; }
+std::string answerName(const ::testing::TestParamInfo<TooSmallAnswer>& answer) { return answer.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(TooSmallAnswers, AskedText, testing::ValuesIn(tooSmallAnswers), answerName);
+INSTANTIATE_TEST_SUITE_P(TooSmallAnswers, AskedText, ::testing::ValuesIn(tooSmallAnswers), answerName);
 
 TEST(AskedTextOfAFailingCall, IsNothingWithTheCallsError) {
   EXPECT_EQ(askedText([](char*, DWORD) {

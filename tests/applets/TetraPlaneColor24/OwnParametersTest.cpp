@@ -1,11 +1,11 @@
 // What TetraPlaneColor24's other parameters do of their own, through the host's entries: the four
 // RGB camera formats and the camera simulator's line geometry in pixels, also where a configuration
 // file leaves another camera format.
-#include <filesystem>
 #include <string>
 
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(Color24Parameters, TheSimulatorsLineGeometryCountsPixelsInEveryRgbFormat)
 // A camera format without a factor, read from a configuration file, is refused: the port keeps its
 // format and the loaded generator width is written with it.
 TEST_F(Color24Parameters, AMonoCameraFormatInAFileLeavesThePreviousFormat) {
-  const std::string path = (std::filesystem::path(::testing::TempDir()) / "velq_color24_mono_format.dcf").string();
+  const ScratchFolder folder{runningTestName()};
+  const std::string path = folder.file("mono-format.dcf");
   const std::uint32_t format = get(cameraFormat, 1);
   ASSERT_EQ(applet().Fg_saveConfig(slot(), path.c_str()), 0);
   Lines lines = readLines(path);
@@ -56,7 +57,6 @@ TEST_F(Color24Parameters, AMonoCameraFormatInAFileLeavesThePreviousFormat) {
   replaceValue(lines, 1, "FG_GEN_WIDTH", "2000");
   writeLines(lines, path);
   EXPECT_EQ(applet().Fg_loadConfig(slot(), path.c_str()), 0);
-  std::filesystem::remove(path);
   EXPECT_EQ(get(cameraFormat, 1), format);
   EXPECT_EQ(boardRegister(generatorWidthRegister(1)), 2000u);
   EXPECT_EQ(boardRegister(generatorLineWidthRegister(1)), 2004u);

@@ -11,6 +11,7 @@
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
 #include "tests/applets/common/TriggerOutputRegisters.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -78,7 +79,7 @@ protected:
     return value;
   }
 
-  TestFolder folder_{"velq_configuration_values_"};
+  const ScratchFolder folder_{runningTestName()};
 };
 
 TEST_F(ConfigurationValuesTest, EachPortSavesItsOwnValuesAndWhatTheHardwareHolds) {

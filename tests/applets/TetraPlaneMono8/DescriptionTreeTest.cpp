@@ -13,6 +13,7 @@
 #include "sim/design/DesignImage.h"
 #include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/integration/AppletSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -258,8 +259,8 @@ protected:
     design.name = "TetraPlaneMono8";
     design.registers = registers;
     const auto image = sim::encodeDesignImage(design);
-    const fs::path folder = fs::temp_directory_path() / "description-tree-registers";
-    fs::create_directories(folder);
+    const ScratchFolder scratch{runningTestName()};
+    const fs::path& folder = scratch.path();
     std::ofstream(folder / "TetraPlaneMono8.hap", std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     const fs::path previous = fs::current_path();

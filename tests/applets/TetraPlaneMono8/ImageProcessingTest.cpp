@@ -1,6 +1,5 @@
 // The image-processing parameters of each port through the host's set entry: the median filter,
 // the lookup table's source, entries and files, and the processing parameters.
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "framework/ParameterValues.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -28,15 +28,7 @@ constexpr std::uint32_t custom = 0, processor = 3;
 
 class ImageProcessingTest : public SetterSession {
 protected:
-  void SetUp() override {
-    SetterSession::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("image-processing-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string path(const std::string& name) const { return folder_.file(name); }
   std::int32_t setText(std::int32_t id, const std::string& text, std::uint32_t dma = 0) {
     return applet().Fg_setParameterWithType(slot(), id, text.c_str(), dma, 2);
   }
@@ -67,7 +59,7 @@ protected:
     for (std::size_t i = 0; i < values.size(); ++i) out << i << "," << values[i] << ";\n";
   }
 
-  std::filesystem::path folder_;
+  const ScratchFolder folder_{runningTestName()};
 };
 
 TEST_F(ImageProcessingTest, TheMedianRegisterSwitchesTheFilterOff) {

@@ -3,7 +3,6 @@
 // changed, loaded back, so that the first loading pass leaves values the setters refuse.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "interfaces/ParameterInfoNode.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 
@@ -31,15 +31,13 @@ protected:
   // Saves the instance's configuration, gives the keys of the port the values written, and loads
   // the file; answers the load's result.
   std::int32_t loadEdited(std::uint32_t port, const std::vector<Key>& keys) {
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / (testName() + ".dcf")).string();
+    const ScratchFolder folder{runningTestName()};
+    const std::string path = folder.file("edited.dcf");
     EXPECT_EQ(applet().Fg_saveConfig(slot(), path.c_str()), 0);
     Lines lines = readLines(path);
     for (const Key& key : keys) replaceValue(lines, port, key.first, key.second);
     writeLines(lines, path);
-    const std::int32_t result = applet().Fg_loadConfig(slot(), path.c_str());
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return result;
+    return applet().Fg_loadConfig(slot(), path.c_str());
   }
 
 private:
@@ -48,10 +46,6 @@ private:
     for (std::int32_t i = 0; i < node.group.childCount; ++i)
       if (const ParameterInfoNode* found = below(*node.group.children[i], id)) return found;
     return nullptr;
-  }
-  static std::string testName() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string("velq_limits_") + test->test_suite_name() + "_" + test->name();
   }
 };
 

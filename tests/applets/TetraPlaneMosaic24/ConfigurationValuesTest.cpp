@@ -9,6 +9,7 @@
 #include "tests/applets/areascan/TetraPlaneMosaic24Row.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -36,7 +37,7 @@ protected:
     return designValue(processRegister(port, rest).c_str(), port);
   }
 
-  TestFolder folder_{"velq_mosaic24_configuration_"};
+  const ScratchFolder folder_{runningTestName()};
 };
 
 TEST_F(ConfigurationValuesTest, PatternsAndGainsComeBackExactlyIntoTheBlocksAndTheDesign) {

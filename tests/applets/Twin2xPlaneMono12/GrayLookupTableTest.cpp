@@ -9,6 +9,7 @@
 #include "interfaces/TypedValues.h"
 #include "tests/applets/Twin2xPlaneMono12/Mono12Session.h"
 #include "tests/applets/common/ConfigurationLines.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -46,7 +47,7 @@ protected:
     return path;
   }
 
-  TestFolder folder{"twin-mono12-lut-"};
+  const ScratchFolder folder{runningTestName()};
 };
 
 TEST_F(GrayLookupTableTest, TheDefaultProcessingValuesWriteTheIdentityAsOneBlock) {

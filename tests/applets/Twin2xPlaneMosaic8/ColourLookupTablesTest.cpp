@@ -11,6 +11,7 @@
 #include "interfaces/TypedValues.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/Twin2xPlaneMosaic8/Mosaic8Session.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -66,7 +67,7 @@ protected:
     return folder.file(name);
   }
 
-  TestFolder folder{"twin-mosaic8-luts-"};
+  const ScratchFolder folder{runningTestName()};
 };
 
 TEST_F(ColourLookupTablesTest, TheDefaultSetWritesThreeIdentityTablesInvertingThemAllThree) {

@@ -9,6 +9,7 @@
 #include "tests/applets/areascan/AreaScanApplets.h"
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -57,7 +58,7 @@ protected:
     return parameter.form == ValueForm::Double ? get<double>(parameter.id, dma) : get(parameter.id, dma);
   }
 
-  TestFolder folder_{"velq_areascan_configuration_"};
+  const ScratchFolder folder_{runningTestName()};
 };
 
 TEST_P(ConfigurationMatrixTest, EveryPortSectionHoldsTheAppletsKeysInOrder) {

@@ -1,17 +1,15 @@
 // A configuration file as lines, and what the tests do with one: the port sections they expect
 // after its header, the edits they make to a port's section (a section runs from its section line
-// to the next empty line), and a folder of each test's own for its files.
+// to the next empty line).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace velq::testing {
@@ -72,34 +70,5 @@ inline void replaceValue(Lines& lines, std::uint32_t port, const std::string& ke
 inline void eraseKey(Lines& lines, std::uint32_t port, const std::string& key) {
   if (const auto line = lineOf(lines, port, key); line != lines.end()) lines.erase(line);
 }
-
-// A folder named after the running test, emptied when made and removed with the object.
-class TestFolder {
-public:
-  explicit TestFolder(const std::string& prefix)
-      : path_(std::filesystem::path(::testing::TempDir()) / (prefix + testName())) {
-    std::filesystem::remove_all(path_);
-    EXPECT_TRUE(std::filesystem::create_directories(path_)) << path_;
-  }
-  ~TestFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-  // A parameterised test's name holds a slash.
-  static std::string testName() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    return name;
-  }
-
-  std::filesystem::path path_;
-};
 
 }  // namespace velq::testing

@@ -7,6 +7,7 @@
 
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/linescan/LineScanApplets.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -53,7 +54,7 @@ protected:
     return boardsim_get_design_value(board_, name.c_str(), camera, &value) == 1;
   }
 
-  TestFolder folder_{"velq_linescan_configuration_"};
+  const ScratchFolder folder_{runningTestName()};
 };
 
 TEST_P(LineScanConfiguration, EveryPortSectionHoldsTheSeventeenKeysInOrder) {

@@ -5,6 +5,7 @@
 
 #include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/linkaggregation/LinkAggregationSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 
@@ -20,7 +21,7 @@ protected:
     ASSERT_NE(create(0), nullptr);
   }
 
-  TestFolder folder{"link-aggregation-keys-"};
+  const ScratchFolder folder{runningTestName()};
   const std::string path = folder.file("camera.dcf");
 };
 
