@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "tests/applets/common/AppletMatrix.h"
-#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/applets/common/SetterSession.h"
 #include "tests/family/TriggerUnitParameters.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -216,7 +216,7 @@ TEST_P(TriggerRoutingPathTest, ACameraSavedActiveLoadsIntoAnotherBoardWithTheSam
       {{{triggerStateId, active}}, {{triggerStateId, active}, {triggerStateId, asyncStop}}},
   };
   constexpr std::uint32_t port = 1;
-  const TestFolder folder{"trigger_routing_load_"};
+  const ScratchFolder folder{runningTestName()};
   const std::string file = folder.file("saved.dcf");
   for (const Load& load : loads) {
     ASSERT_NO_FATAL_FAILURE(restart());
