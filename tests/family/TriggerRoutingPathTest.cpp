@@ -123,20 +123,10 @@ protected:
     EXPECT_GE(boardsim_get_design_value(board_, name.c_str(), port, &value), 0) << name;
     return value;
   }
-  // The routing registers of the port, by name.
+  // The routing registers of the port, by name: those an active port's routing names.
   Routing routing(std::uint32_t port) {
-    Routing held;
-    const auto read = [&](const std::string& rest) { held[rest] = valueOf(unitRegister(port, rest), port); };
-    read("TriggerCamera_SelectTriggerCamera_Select_Select");
-    read("TriggerCamera_SelectTriggerCamera_Polarity_Invert");
-    for (std::size_t output = 0; output + 1 < row().startUpRoutes.size(); ++output) {
-      const std::string select = "TriggerOutput_Select" + std::to_string(output);
-      read(select + "_Select_Select");
-      read(select + "_Polarity_Invert");
-    }
-    read("TriggerMode_SelectExternal_Select");
-    if (port != 0) read("Synchronize_SlaveMode_Select");
-    read("PulseFormGenerators_Enable_Select");
+    Routing held = activeRouting(port, generatorMode);
+    for (auto& [rest, value] : held) value = valueOf(unitRegister(port, rest), port);
     return held;
   }
   // What an active port in `mode` holds with the start-up sources: the external trigger selected

@@ -32,21 +32,28 @@ using namespace TriggerState;
 
 enum class Step : std::uint8_t { Hold, Start, Rearm, Clear, Ground, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1 };
 
+// A transition's steps in order: a cell's (at most six), with room for the routing steps a way
+// into the active state may add, one per part of the routing.
 struct Steps {
-  static constexpr std::size_t capacity = 6;
+  static constexpr std::size_t cellCapacity = 6;
+  static constexpr std::size_t capacity = cellCapacity + 4;
+  constexpr Steps() = default;
   constexpr Steps(std::initializer_list<Step> list) : count(list.size()) {
-    if (list.size() > capacity) throw "a transition has at most six steps";
-    std::size_t i = 0;
-    for (Step step : list) steps[i++] = step;
+    if (list.size() > cellCapacity) throw "a transition has at most six steps";
+    std::copy(list.begin(), list.end(), steps.begin());
   }
-  std::array<Step, capacity> steps{};
-  std::size_t count;
-};
+  const Step* begin() const { return steps.data(); }
+  const Step* end() const { return steps.data() + count; }
+  // `added` goes in before the first step that `pred` picks, or last.
+  template <typename Pred>
+  void insertBefore(Pred pred, const Steps& added) {
+    Step* const at = std::find_if(steps.data(), steps.data() + count, pred);
+    std::move_backward(at, steps.data() + count, steps.data() + count + added.count);
+    std::copy(added.begin(), added.end(), at);
+    count += added.count;
+  }
+  void push(Step step) { steps[count++] = step; }
 
-// A cell's steps with the routing steps a path into the active state may add: one per part of the
-// routing.
-struct Transition {
-  static constexpr std::size_t capacity = Steps::capacity + 4;
   std::array<Step, capacity> steps{};
   std::size_t count = 0;
 };
@@ -175,7 +182,8 @@ void perform(const CameraSet& set, Step step) {
 }
 
 // What a step leaves of the port's routing: restarting the generator enables the pulse-form
-// generators, as Pfg1 does.
+// generators, as Pfg1 does. The outputs note grounding and re-applying themselves as they write
+// (so a grounding cut short is noted too); what they note agrees with this.
 TriggerRouting routedBy(TriggerRouting routing, Step step) {
   switch (step) {
     case Hold:
@@ -194,13 +202,10 @@ TriggerRouting routedBy(TriggerRouting routing, Step step) {
   return routing;
 }
 
-// A step, and what it leaves noted in the block. Grounding unroutes the outputs from its first
-// write on, so it is noted before it runs; the others route once they have succeeded.
+// A step, then what it left noted in the block once it has succeeded.
 void run(const CameraSet& set, Step step) {
-  TriggerRouting& routing = set.block.triggerRouting;
-  if (step == Ground) routing = routedBy(routing, step);
   perform(set, step);
-  routing = routedBy(routing, step);
+  set.block.triggerRouting = routedBy(set.block.triggerRouting, step);
 }
 
 // The routing of an active port, by its mode alone: every output on its cached source, the
@@ -214,14 +219,13 @@ constexpr TriggerRouting activeRouting(std::uint32_t mode) {
 }
 
 // The steps that take `routing` to an active port's in `mode`.
-Transition routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
+Steps routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
   const TriggerRouting needed = activeRouting(mode);
-  Transition added;
-  const auto add = [&](Step step) { added.steps[added.count++] = step; };
-  if (routing.slaveMode != needed.slaveMode) add(needed.slaveMode == 1 ? Slave1 : Slave0);
-  if (routing.externalSelect != needed.externalSelect) add(needed.externalSelect == 1 ? Ext1 : Ext0);
-  if (!routing.outputsFollowSources) add(Reapply);
-  if (routing.pulseFormGeneratorsEnable != needed.pulseFormGeneratorsEnable) add(Pfg1);
+  Steps added;
+  if (routing.slaveMode != needed.slaveMode) added.push(needed.slaveMode == 1 ? Slave1 : Slave0);
+  if (routing.externalSelect != needed.externalSelect) added.push(needed.externalSelect == 1 ? Ext1 : Ext0);
+  if (!routing.outputsFollowSources) added.push(Reapply);
+  if (routing.pulseFormGeneratorsEnable != needed.pulseFormGeneratorsEnable) added.push(Pfg1);
   return added;
 }
 
@@ -231,22 +235,13 @@ constexpr bool releasesPulses(Step step) { return step == Start || step == Rearm
 // A cell's steps as they stand. A change into the active state adds the routing steps that the
 // cell, after the path that led to the old pair, leaves undone, before the cell's first step that
 // lets pulses out; no cell unroutes after that step. A path that already routes right adds none.
-Transition transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
-  Transition transition;
-  if (cell != nullptr) {
-    std::copy_n(cell->steps.begin(), cell->count, transition.steps.begin());
-    transition.count = cell->count;
-  }
-  if (newState != Active || cell == nullptr) return transition;
+Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
+  if (cell == nullptr) return {};
+  Steps transition = *cell;
+  if (newState != Active) return transition;
   TriggerRouting routing = set.block.triggerRouting;
-  for (std::size_t i = 0; i < cell->count; ++i) routing = routedBy(routing, cell->steps[i]);
-  const Transition added = routingSteps(routing, newMode);
-  const auto begin = transition.steps.begin();
-  const auto end = begin + static_cast<std::ptrdiff_t>(transition.count);
-  const auto at = std::find_if(begin, end, releasesPulses);
-  std::move_backward(at, end, end + static_cast<std::ptrdiff_t>(added.count));
-  std::copy_n(added.steps.begin(), added.count, at);
-  transition.count += added.count;
+  for (const Step step : *cell) routing = routedBy(routing, step);
+  transition.insertBefore(releasesPulses, routingSteps(routing, newMode));
   return transition;
 }
 
@@ -288,8 +283,8 @@ std::uint32_t largestBurst(const CameraSet& set) {
 
 void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
                        std::uint32_t newState) {
-  const Transition transition = transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState);
-  for (std::size_t i = 0; i < transition.count; ++i) run(set, transition.steps[i]);
+  for (const Step step : transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState))
+    run(set, step);
   if (newMode == External) updateTriggerParameterAccessExternal(set);
   else if (newMode == Generator || newMode == Software || newMode == Synchronized) updateTriggerParameterAccess(set);
 }

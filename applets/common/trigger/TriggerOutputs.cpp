@@ -79,17 +79,21 @@ void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwO
   setSource(set, outputs[3], value, throwOnError);
 }
 
-// Grounding leaves the invert registers, so an inverted source's output stays high; re-application
-// runs the camera trigger's and every output's setter on the cache.
+// Grounding leaves the invert registers, so an inverted source's output stays high; it unroutes the
+// outputs from its first write on. Re-application runs the camera trigger's and every output's
+// setter on the cache, and routes them once all have written.
 void resetTriggerOutputs(const CameraSet& set, bool reapply) {
+  TriggerRouting& routing = set.block.triggerRouting;
   if (!reapply) {
     const TriggerOutputSource* ground = sourceOf(set, groundSource);
     if (ground == nullptr) throw int{AppletError::NotAvailable};
+    routing.outputsFollowSources = false;
     for (const Output& output : outputsOf(set)) writeRegister(set, output.select, ground->select);
     return;
   }
   setSource(set, cameraTrigger, set.block.*cameraTrigger.source, true);
   for (const Output& output : outputsOf(set)) setSource(set, output, set.block.*output.source, true);
+  routing.outputsFollowSources = set.block.triggerState != TriggerState::AsyncStop;
 }
 
 // Start-up: each port grounded, its trigger generator held, then its cached sources applied.
@@ -97,7 +101,6 @@ void initTriggerOutputs(const CameraSet& set) {
   resetTriggerOutputs(set, false);
   writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
   resetTriggerOutputs(set, true);
-  set.block.triggerRouting.outputsFollowSources = true;
 }
 
 }  // namespace velq
