@@ -61,6 +61,21 @@ inline double debounceToMicroseconds(std::uint32_t units) {
 inline double periodToHertz(std::uint64_t ticks) { return 1.0 / (static_cast<double>(ticks) * 16.0 * 1e-9); }
 // A rate as the trigger unit holds it: to a tick period and back in doubles, not rounded to a tick.
 inline double rateThroughTicks(double hertz) { return 1.0 / ((1.0 / (hertz * 16.0 * 1e-9)) * 16.0 * 1e-9); }
+// The rate the round trip settles on: repeated until it gives its own value back, which every rate
+// reaches within a few rounds; should none repeat, the highest rate seen, whose period is the
+// shortest. The trigger unit is judged on this one value wherever the rate comes from, so a rate,
+// its settled value and any further round trip share one period.
+inline double settledRate(double hertz) {
+  constexpr int rounds = 32;
+  double highest = hertz;
+  for (int round = 0; round < rounds; ++round) {
+    const double next = rateThroughTicks(hertz);
+    if (next == hertz) return hertz;
+    hertz = next;
+    if (hertz > highest) highest = hertz;
+  }
+  return highest;
+}
 
 // The runtime's extended camera status with the applet's buffer state in it: bits 6 and 7 the
 // quarter of the buffer that is filled, bit 5 the overflow flag.

@@ -39,8 +39,8 @@ constexpr std::uint64_t periodTicksNotCounted = 9;
 // number, the largest count for zero.
 constexpr std::uint64_t periodTicks(double rate) { return truncateTo<std::uint64_t>(1.0 / (rate * 16.0 * 1e-9)); }
 
-// A rate is judged on the period it writes, the 10 ticks of the fastest rate up to the 2^32 of the
-// slowest: what the getter answers after the round trip through the ticks, 0.014551915228366848 for
+// A rate is judged on the period its settled value writes, the 10 ticks of the fastest rate up to
+// the 2^32 of the slowest: what the getter answers, that settled value, 0.014551915228366848 for
 // the slowest rate, is then taken back to the same period register as the rate itself.
 constexpr std::uint64_t shortestPeriodTicks = periodTicks(fastestRate);
 constexpr std::uint64_t longestPeriodTicks = periodTicks(slowestRate);
@@ -113,9 +113,9 @@ ReadBack readBack(const CameraSet& set, const GeneratorFields& generator) {
   return held;
 }
 
-// A rate's period in microseconds, after its round trip through the tick period: what the trigger
-// is judged on when it starts, so a rate is judged on it too before it is taken.
-double periodOf(double rate) { return 1000000.0 / rateThroughTicks(rate); }
+// A rate's period in microseconds, that of its settled value: what the trigger is judged on when
+// it starts, so a rate, and every delay, width and downscale at it, is judged on it too.
+double periodOf(double rate) { return 1000000.0 / settledRate(rate); }
 double storedPeriod(const CameraSet& set) { return periodOf(set.block.triggerFramesPerSecond); }
 
 // A generator fits a period (microseconds) when its delay and its width, each divided by its
@@ -185,16 +185,19 @@ void setGeneratorPhase(const CameraSet& set, const GeneratorFields& generator, s
 
 }  // namespace
 
+// The settled value is what is judged, written and stored, so that a start, which sets the stored
+// rate again, judges and writes what the first set did.
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError) {
-  const std::uint64_t ticks = periodTicks(rate);
+  const double settled = settledRate(rate);
+  const std::uint64_t ticks = periodTicks(settled);
   const std::int32_t range = checkRange(ticks, shortestPeriodTicks, longestPeriodTicks);
-  applySetting(set.block.triggerFramesPerSecond, rate, range, throwOnError, [&] {
+  applySetting(set.block.triggerFramesPerSecond, settled, range, throwOnError, [&] {
     // Every generator is read back before any is judged.
     const std::span<const GeneratorFields> own = generatorsOf(set);
     std::array<ReadBack, generators.size()> held{};
     for (std::size_t n = 0; n < own.size(); ++n) held[n] = readBack(set, own[n]);
     for (std::size_t n = 0; n < own.size(); ++n)
-      if (!fitsPeriod(periodOf(rate), held[n].delay, held[n].width, set.block.*own[n].downscale))
+      if (!fitsPeriod(periodOf(settled), held[n].delay, held[n].width, set.block.*own[n].downscale))
         throw int{AppletError::TriggerTimingConflict};
     writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks - periodTicksNotCounted));
   });

@@ -1,5 +1,5 @@
-// The computed trigger getters: the rate through the generator's ticks, the monitoring register's
-// flags, the queue's fill level and the software trigger's state.
+// The computed trigger getters: the rate settled through the generator's ticks, the monitoring
+// register's flags, the queue's fill level and the software trigger's state.
 #include "applets/common/trigger/TriggerGetters.h"
 
 #include "applets/common/trigger/TriggerModes.h"
@@ -32,7 +32,7 @@ std::uint32_t triggerQueueFillLevel(const CameraGet& get) {
 }  // namespace
 
 void getTriggerFramesPerSecond(const CameraGet& get, void* value) {
-  *outputOf<double>(value) = rateThroughTicks(get.block.triggerFramesPerSecond);
+  *outputOf<double>(value) = settledRate(get.block.triggerFramesPerSecond);
 }
 
 // A generator-driven camera has no period limit to exceed, nor, unless the profile says otherwise,

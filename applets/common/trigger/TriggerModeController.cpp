@@ -147,12 +147,12 @@ std::size_t outputCount(const CameraSet& set) {
   return std::min<std::size_t>(set.profile.triggerOutputCount, triggerUnit::largestOutputCount);
 }
 
-// The generator started again at the stored rate, its queue on or off; the rate is stored again
-// as the trigger unit holds it.
+// The generator started again at the stored rate, its queue on or off; the rate is judged and
+// stored again as its settled value, the one every start judges.
 void restartGenerator(const CameraSet& set, std::uint32_t queue) {
   writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
   writeRegister(set, Role::GeneratorsEnableQueue, queue);
-  setTriggerFramesPerSecond(set, rateThroughTicks(set.block.triggerFramesPerSecond), true);
+  setTriggerFramesPerSecond(set, set.block.triggerFramesPerSecond, true);
   writeRegister(set, Role::PulseFormGeneratorsEnable, 1);
   writeRegister(set, Role::GeneratorsClearQueuePulse, 0);
 }
