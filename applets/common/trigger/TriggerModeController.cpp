@@ -181,15 +181,18 @@ void perform(const CameraSet& set, Step step) {
   }
 }
 
-// What a step leaves of the port's routing: restarting the generator enables the pulse-form
-// generators, as Pfg1 does. The outputs note grounding and re-applying themselves as they write
-// (so a grounding cut short is noted too); what they note agrees with this.
+// What a step leaves of the port's routing: restarting the generator releases it and enables the
+// pulse-form generators, as Pfg1 does. The outputs note grounding and re-applying themselves as
+// they write (so a grounding cut short is noted too); what they note agrees with this.
 TriggerRouting routedBy(TriggerRouting routing, Step step) {
   switch (step) {
-    case Hold:
     case Clear: break;
+    case Hold: routing.generatorHeld = 1; break;
     case Start:
     case Rearm:
+      routing.generatorHeld = 0;
+      routing.pulseFormGeneratorsEnable = 1;
+      break;
     case Pfg1: routing.pulseFormGeneratorsEnable = 1; break;
     case Pfg0: routing.pulseFormGeneratorsEnable = 0; break;
     case Ground: routing.outputsFollowSources = false; break;
@@ -202,10 +205,41 @@ TriggerRouting routedBy(TriggerRouting routing, Step step) {
   return routing;
 }
 
-// A step, then what it left noted in the block once it has succeeded.
+// What a step that failed part way leaves of the routing: whatever it writes is unknown. The
+// outputs note themselves as not following their sources when a write of theirs fails.
+TriggerRouting unknownAfter(TriggerRouting routing, Step step) {
+  switch (step) {
+    case Clear:
+    case Ground:
+    case Reapply: break;
+    case Hold: routing.generatorHeld = unknownRouting; break;
+    case Start:
+    case Rearm:
+      routing.generatorHeld = unknownRouting;
+      routing.pulseFormGeneratorsEnable = unknownRouting;
+      break;
+    case Pfg0:
+    case Pfg1: routing.pulseFormGeneratorsEnable = unknownRouting; break;
+    case Ext0:
+    case Ext1: routing.externalSelect = unknownRouting; break;
+    case Slave0:
+    case Slave1: routing.slaveMode = unknownRouting; break;
+  }
+  routing.interrupted = true;
+  return routing;
+}
+
+// A step, then what it left noted in the block: its effect once it has succeeded, what it may
+// have changed when it failed.
 void run(const CameraSet& set, Step step) {
-  perform(set, step);
-  set.block.triggerRouting = routedBy(set.block.triggerRouting, step);
+  TriggerRouting& routing = set.block.triggerRouting;
+  try {
+    perform(set, step);
+  } catch (...) {
+    routing = unknownAfter(routing, step);
+    throw;
+  }
+  routing = routedBy(routing, step);
 }
 
 // The routing of an active port, by its mode alone: every output on its cached source, the
@@ -232,19 +266,6 @@ Steps routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
 // The steps that let pulses out: the routing is set before them.
 constexpr bool releasesPulses(Step step) { return step == Start || step == Rearm || step == Ext1 || step == Pfg1; }
 
-// A cell's steps as they stand. A change into the active state adds the routing steps that the
-// cell, after the path that led to the old pair, leaves undone, before the cell's first step that
-// lets pulses out; no cell unroutes after that step. A path that already routes right adds none.
-Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
-  if (cell == nullptr) return {};
-  Steps transition = *cell;
-  if (newState != Active) return transition;
-  TriggerRouting routing = set.block.triggerRouting;
-  for (const Step step : *cell) routing = routedBy(routing, step);
-  transition.insertBefore(releasesPulses, routingSteps(routing, newMode));
-  return transition;
-}
-
 const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode, std::uint32_t newState) {
   if (oldMode == newMode) {
     for (const StateChange& change : stateChanges)
@@ -254,6 +275,34 @@ const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_
       if (change.from == oldMode && change.to == newMode && change.state == newState) return &change.steps;
   }
   return nullptr;
+}
+
+// What puts right an interrupted port whose new pair has no cell (an equal pair among them): in
+// the active state the generator started again where it may be held, by the step that starts it
+// in the mode (the synchronized mode takes the master's pulses); stopped, the mode's own way from
+// the active state into the stop.
+Steps recoveryOf(const TriggerRouting& routing, std::uint32_t mode, std::uint32_t state) {
+  if (state != Active) {
+    const Steps* stop = stepsOf(mode, Active, mode, state);
+    return stop != nullptr ? *stop : Steps{};
+  }
+  if (routing.generatorHeld == 0 || mode == Synchronized) return {};
+  return {mode == Generator ? Start : Rearm};
+}
+
+// A cell's steps as they stand; a pair without a cell runs none unless the port was interrupted.
+// A change into the active state adds the routing steps that the cell, after the path that led to
+// the old pair, leaves undone, before the cell's first step that lets pulses out; no cell unroutes
+// after that step. A path that already routes right adds none.
+Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
+  const TriggerRouting& noted = set.block.triggerRouting;
+  if (cell == nullptr && !noted.interrupted) return {};
+  Steps transition = cell != nullptr ? *cell : recoveryOf(noted, newMode, newState);
+  if (newState != Active) return transition;
+  TriggerRouting routing = noted;
+  for (const Step step : transition) routing = routedBy(routing, step);
+  transition.insertBefore(releasesPulses, routingSteps(routing, newMode));
+  return transition;
 }
 
 void updateTriggerParameterAccess(const CameraSet& set) {
@@ -285,6 +334,7 @@ void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_
                        std::uint32_t newState) {
   for (const Step step : transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState))
     run(set, step);
+  set.block.triggerRouting.interrupted = false;
   if (newMode == External) updateTriggerParameterAccessExternal(set);
   else if (newMode == Generator || newMode == Software || newMode == Synchronized) updateTriggerParameterAccess(set);
 }

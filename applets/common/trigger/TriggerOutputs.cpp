@@ -52,12 +52,21 @@ void setSource(const CameraSet& set, const Output& output, std::uint32_t value, 
   const TriggerOutputSource* source = sourceOf(set, value);
   applySetting(set.block.*output.source, value, source != nullptr ? valueAccepted : AppletError::ValueOutOfRange,
                throwOnError, [&] {
+                 TriggerRouting& routing = set.block.triggerRouting;
                  if (set.block.triggerState == TriggerState::AsyncStop) {
-                   set.block.triggerRouting.outputsFollowSources = false;
+                   routing.outputsFollowSources = false;
                    return;
                  }
-                 writeRegister(set, output.select, source->select);
-                 writeRegister(set, output.invert, source->invert);
+                 // A write that fails may leave the select changed while the cache keeps the
+                 // source it had.
+                 try {
+                   writeRegister(set, output.select, source->select);
+                   writeRegister(set, output.invert, source->invert);
+                 } catch (...) {
+                   routing.outputsFollowSources = false;
+                   routing.interrupted = true;
+                   throw;
+                 }
                });
 }
 
@@ -100,6 +109,7 @@ void resetTriggerOutputs(const CameraSet& set, bool reapply) {
 void initTriggerOutputs(const CameraSet& set) {
   resetTriggerOutputs(set, false);
   writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
+  set.block.triggerRouting.generatorHeld = 1;
   resetTriggerOutputs(set, true);
 }
 

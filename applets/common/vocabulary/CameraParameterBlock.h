@@ -10,12 +10,18 @@
 namespace velq {
 
 // What the trigger-mode controller last left in the design of a port's trigger routing, starting
-// from the design's power-up values; no parameter of its own.
+// from the design's power-up values; no parameter of its own. A select or enable whose write failed
+// is unknown until a step writes it again.
+inline constexpr std::uint32_t unknownRouting = 0xFFFFFFFF;
 struct TriggerRouting {
   bool outputsFollowSources = false;  // the camera trigger and every output carry their cached sources
   std::uint32_t externalSelect = 0;   // the external-trigger select
   std::uint32_t slaveMode = 0;        // the slave-mode select (every port but the first)
   std::uint32_t pulseFormGeneratorsEnable = 0;  // the pulse-form generators' enable
+  std::uint32_t generatorHeld = 0;              // 1 while the trigger generator is held
+  // A change of mode or state, or a source's write, failed part way since the mode or the state was
+  // last set: the next set of either puts the port right, an equal one too.
+  bool interrupted = false;
 };
 
 // Each field caches the parameter named beside it. The integer presets are plain 32-bit values;

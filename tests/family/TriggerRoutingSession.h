@@ -1,0 +1,117 @@
+// What the trigger routing tests share: the applets of both families with their routing registers
+// and start-up sources decoded from the documents, sequences of mode and state changes, and a
+// fixture that reads a port's routing registers from the simulated board.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/applets/common/AppletMatrix.h"
+#include "tests/applets/common/SetterSession.h"
+#include "tests/family/TriggerUnitParameters.h"
+
+namespace velq::testing {
+
+inline constexpr std::uint32_t generatorMode = 1;     // ATM_GENERATOR
+inline constexpr std::uint32_t synchronizedMode = 3;  // ATM_SYNCHRONIZED, every port but the first
+inline constexpr std::uint32_t asyncStop = 1;         // TS_ASYNC_STOP
+inline constexpr std::uint32_t syncStop = 2;          // TS_SYNC_STOP
+inline constexpr std::int32_t triggerOutSelect0Id = 300232;          // FG_TRIGGEROUT_SELECT0
+inline constexpr std::int32_t triggerOutSelect1Id = 300233;          // FG_TRIGGEROUT_SELECT1
+inline constexpr std::int32_t cameraActionCommandSourceId = 200394;  // FG_CAMERA_ACTION_COMMAND_SOURCE
+
+// A multiplexer select and its polarity invert.
+struct Route {
+  std::uint64_t select;
+  std::uint64_t invert;
+};
+
+struct RoutingApplet {
+  std::string name;
+  std::string triggerUnit;  // the prefix of the trigger unit's design registers
+  std::uint64_t constantLevel;  // the multiplexer select of the constant level
+  // The start-up sources decoded: the camera trigger's (PULSEGEN0), then each output's (NOT_PULSEGEN0,
+  // NOT_PULSEGEN1, and VCC on outputs 2 and 3).
+  std::vector<Route> startUpRoutes;
+};
+
+inline void PrintTo(const RoutingApplet& row, std::ostream* out) { *out << row.name; }
+
+// The area-scan multiplexers take the constant level at select 3, the link-aggregation ones at 5.
+inline const std::vector<RoutingApplet> routingApplets{
+    {"TetraPlaneMono8", "Device1_Process4_Trigger_", 3, {{0, 0}, {0, 1}, {1, 1}}},
+    {"Twin2xPlaneMono12", "Device1_Process2_Trigger_", 5, {{0, 0}, {0, 1}, {1, 1}, {5, 1}, {5, 1}}},
+};
+
+// The ports tested: the first, which has no synchronized mode, and one that has it.
+inline constexpr std::uint32_t testedPorts[] = {0, 1};
+
+struct Change {
+  std::int32_t id;
+  std::uint32_t value;
+};
+using Sequence = std::vector<Change>;
+
+inline std::string shown(const Sequence& sequence) {
+  std::ostringstream text;
+  for (const Change& change : sequence)
+    text << (change.id == trigger::areaTriggerModeId ? " mode " : " state ") << change.value << ",";
+  return text.str();
+}
+
+using Routing = std::map<std::string, std::uint64_t>;
+
+class TriggerRoutingSession : public AppletMatrix<SetterSession, RoutingApplet> {
+protected:
+  // A fresh board and instance, with the default set, as a host starts.
+  void SetUp() override { restart(); }
+  void restart() {
+    freeInstance();
+    boardsim_reset();
+    board_ = boardsim_create_board();
+    constexpr std::int32_t withDefaults = 0;
+    ASSERT_NE(create(withDefaults), nullptr);
+  }
+  void apply(const Sequence& sequence, std::uint32_t port) {
+    for (const Change& change : sequence) ASSERT_EQ(set(change.id, change.value, port), 0) << shown(sequence);
+  }
+
+  std::string unitRegister(std::uint32_t port, const std::string& rest) const {
+    return row().triggerUnit + "TriggerCam" + std::to_string(port) + "_" + rest;
+  }
+  // The register's value on the board, written or at power-up.
+  std::uint64_t valueOf(const std::string& name, std::uint32_t port) {
+    std::uint64_t value = 0;
+    EXPECT_GE(boardsim_get_design_value(board_, name.c_str(), port, &value), 0) << name;
+    return value;
+  }
+  // The routing registers of the port, by name: those an active port's routing names.
+  Routing routing(std::uint32_t port) {
+    Routing held = activeRouting(port, generatorMode);
+    for (auto& [rest, value] : held) value = valueOf(unitRegister(port, rest), port);
+    return held;
+  }
+  // What an active port in `mode` holds with the start-up sources: the external trigger selected
+  // in the external mode only, the slave mode in the synchronized mode only, the generators enabled.
+  Routing activeRouting(std::uint32_t port, std::uint32_t mode) const {
+    Routing expected;
+    const std::vector<Route>& routes = row().startUpRoutes;
+    expected["TriggerCamera_SelectTriggerCamera_Select_Select"] = routes[0].select;
+    expected["TriggerCamera_SelectTriggerCamera_Polarity_Invert"] = routes[0].invert;
+    for (std::size_t output = 0; output + 1 < routes.size(); ++output) {
+      const std::string select = "TriggerOutput_Select" + std::to_string(output);
+      expected[select + "_Select_Select"] = routes[output + 1].select;
+      expected[select + "_Polarity_Invert"] = routes[output + 1].invert;
+    }
+    expected["TriggerMode_SelectExternal_Select"] = mode == trigger::externalMode ? 1 : 0;
+    if (port != 0) expected["Synchronize_SlaveMode_Select"] = mode == synchronizedMode ? 1 : 0;
+    expected["PulseFormGenerators_Enable_Select"] = 1;
+    return expected;
+  }
+};
+
+}  // namespace velq::testing
