@@ -1,23 +1,36 @@
 // The bounded, non-blocking reader of configuration and LUT files.
 #include "framework/TextFileReader.h"
 
+#include <optional>
+
 #include "platform/Files.h"
 
 namespace velq {
+namespace {
+
+// A file larger than the bound is refused from its size, before any of it is read; the bound on
+// the read still catches one that grows meanwhile.
+TextFileReader::Status statusBySize(std::FILE* file) {
+  const std::optional<std::uint64_t> size = os::regularFileSize(file);
+  return size && *size > largestReadableFile ? TextFileReader::Status::Unreadable : TextFileReader::Status::Reading;
+}
+
+}  // namespace
 
 TextFileReader::TextFileReader(const char* path) {
   const os::OpenedFile opened = os::openRegularFileForReading(path);
   file_ = opened.stream;
   ownsFile_ = true;
-  if (file_ != nullptr) status_ = Status::Reading;
+  if (file_ != nullptr) status_ = statusBySize(file_);
   else status_ = opened.refusal == os::OpenRefusal::NotRegularFile ? Status::NotRegularFile : Status::CannotOpen;
 }
 
 TextFileReader::TextFileReader(std::FILE* stream) : file_(stream) {
   if (file_ == nullptr) return;
-  // What an earlier read or write left of the stream's state is not this read's.
+  // What an earlier read or write left of the stream's state is not this read's; the seek also
+  // writes out what the stream still holds, so the size is the whole file's.
   std::clearerr(file_);
-  status_ = std::fseek(file_, 0, SEEK_SET) == 0 ? Status::Reading : Status::Unreadable;
+  status_ = std::fseek(file_, 0, SEEK_SET) == 0 ? statusBySize(file_) : Status::Unreadable;
 }
 
 TextFileReader::TextFileReader(std::string_view bytes) : status_(Status::Reading), bytes_(bytes) {}

@@ -1,5 +1,6 @@
 // Reading the text files the applets take from their users (configuration and LUT files): only a
-// regular file is opened, it is read once from its start, at most up to a fixed size, and its
+// regular file is opened, one larger than a fixed size is refused from its size before any of it is
+// read, it is read once from its start, at most up to that size should it grow meanwhile, and its
 // line ends read alike on every system.
 #pragma once
 

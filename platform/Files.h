@@ -1,6 +1,7 @@
 // What temporary, saved and read files need from the system: a millisecond tick count for fresh
 // names, the user's temporary folder, exclusive creation, closing, deletion and replacement of
-// files, what a replacement must keep of the file it replaces, and opening a regular file.
+// files, what a replacement must keep of the file it replaces, and opening a regular file and
+// telling its size.
 #pragma once
 
 #include <cstddef>
@@ -94,5 +95,10 @@ enum class FileOpening {
 OpenedFile openRegularFile(const char* path, FileOpening opening);
 
 inline OpenedFile openRegularFileForReading(const char* path) { return openRegularFile(path, FileOpening::Read); }
+
+// The size of the regular file open as stream, asked of the open file itself (its name may stand
+// for another file by now); nothing for a stream that is no regular file or when the system cannot
+// tell.
+std::optional<std::uint64_t> regularFileSize(std::FILE* stream);
 
 }  // namespace velq::os

@@ -1,5 +1,5 @@
 // File support on POSIX systems: CLOCK_MONOTONIC, TMPDIR, descriptor-level I/O, symbolic links,
-// file types, permissions and rename.
+// file types, sizes and permissions, and rename.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -186,6 +186,14 @@ OpenedFile openRegularFile(const char* path, FileOpening opening) {
     return {};
   }
   return {stream, OpenRefusal::None};
+}
+
+std::optional<std::uint64_t> regularFileSize(std::FILE* stream) {
+  struct stat status {};
+  if (stream == nullptr || fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(status.st_size);
 }
 
 }  // namespace velq::os

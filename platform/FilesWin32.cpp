@@ -1,5 +1,5 @@
 // File support on Windows: GetTickCount, GetTempPathA, the C runtime's descriptors, final paths,
-// device names, file types, file attributes and MoveFileExA.
+// device names, file types, file attributes and sizes, and MoveFileExA.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -77,15 +77,15 @@ bool namesDevice(const char* path) {
   return std::string_view(full ? *full : path).starts_with(deviceNamespacePrefix);
 }
 
-// The attributes of an open file on a disk that is no folder; nothing for the rest: devices,
-// pipes and consoles.
-std::optional<DWORD> regularFileAttributes(HANDLE file) {
+// What the system tells of an open file on a disk that is no folder (its attributes, its size);
+// nothing for the rest: devices, pipes and consoles.
+std::optional<BY_HANDLE_FILE_INFORMATION> regularFileInformation(HANDLE file) {
   BY_HANDLE_FILE_INFORMATION information{};
   if (GetFileType(file) != FILE_TYPE_DISK || GetFileInformationByHandle(file, &information) == 0 ||
       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return std::nullopt;
   }
-  return information.dwFileAttributes;
+  return information;
 }
 
 // How a file is opened for each use: the access and disposition of the open, the C runtime's flags
@@ -161,8 +161,8 @@ std::optional<std::string> writeTarget(const char* path) {
     return missing ? std::optional<std::string>(path) : std::nullopt;
   }
   // The attribute binds also where the system would let this process open the file regardless.
-  const std::optional<DWORD> attributes = regularFileAttributes(file);
-  const bool writable = attributes && (*attributes & FILE_ATTRIBUTE_READONLY) == 0;
+  const std::optional<BY_HANDLE_FILE_INFORMATION> information = regularFileInformation(file);
+  const bool writable = information && (information->dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
   std::optional<std::string> target = writable ? writtenFile(path, file) : std::nullopt;
   CloseHandle(file);
   return target;
@@ -230,7 +230,7 @@ OpenedFile openRegularFile(const char* path, FileOpening opening) {
   if (file == INVALID_HANDLE_VALUE) {
     return {};
   }
-  if (!regularFileAttributes(file)) {
+  if (!regularFileInformation(file)) {
     CloseHandle(file);
     return {nullptr, OpenRefusal::NotRegularFile};
   }
@@ -251,6 +251,19 @@ OpenedFile openRegularFile(const char* path, FileOpening opening) {
     return {};
   }
   return {stream, OpenRefusal::None};
+}
+
+std::optional<std::uint64_t> regularFileSize(std::FILE* stream) {
+  if (stream == nullptr) {
+    return std::nullopt;
+  }
+  const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  const std::optional<BY_HANDLE_FILE_INFORMATION> information =
+      file == INVALID_HANDLE_VALUE ? std::nullopt : regularFileInformation(file);
+  if (!information) {
+    return std::nullopt;
+  }
+  return (std::uint64_t{information->nFileSizeHigh} << 32) | information->nFileSizeLow;
 }
 
 }  // namespace velq::os

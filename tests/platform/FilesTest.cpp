@@ -1,6 +1,6 @@
 // The tick count, the temporary folder, exclusive creation, text streams on descriptors, closing,
 // deletion and replacement of files, what a replacement keeps of the file it replaces, and which
-// files open for reading.
+// files open for reading and the size of an opened one.
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@ using velq::os::folderPartLength;
 using velq::os::NewFileAccess;
 using velq::os::openRegularFileForReading;
 using velq::os::openTextStream;
+using velq::os::regularFileSize;
 using velq::os::OpenRefusal;
 using velq::os::OpenedFile;
 using velq::os::replaceFile;
@@ -304,6 +305,7 @@ TEST(Files, RefuseNullPathsAndNegativeDescriptors) {
   EXPECT_FALSE(replaceFile(nullptr, "velq_files_test_unused.txt"));
   EXPECT_FALSE(replaceFile("velq_files_test_unused.txt", nullptr));
   EXPECT_EQ(openRegularFileForReading(nullptr).refusal, OpenRefusal::CannotOpen);
+  EXPECT_EQ(regularFileSize(nullptr), std::nullopt);
 }
 
 // ---- Which files open for reading, and which are write targets ----
@@ -407,6 +409,7 @@ TEST_P(ReadTarget, OpensOnlyARegularFileAsItsBytesAndAnswersAtOnce) {
   EXPECT_EQ(opened->refusal, GetParam().refusal);
   EXPECT_EQ(opened->stream != nullptr, GetParam().refusal == OpenRefusal::None);
   if (opened->stream != nullptr) {
+    EXPECT_EQ(regularFileSize(opened->stream), fileBytes.size());
     EXPECT_EQ(readWhole(opened->stream), fileBytes);
     EXPECT_EQ(std::fclose(opened->stream), 0);
   }
