@@ -20,8 +20,8 @@
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t framesPerSecondId = 90;     // FG_TRIGGER_FRAMESPERSECOND
-constexpr std::int32_t generator0WidthId = 300219;  // FG_TRIGGER_PULSEFORMGEN0_WIDTH, which rounds
+using namespace trigger;
+
 // A period just longer than the longest width (68000000 microseconds), which must stay below it.
 constexpr double slowRate = 0.0146;
 // 1.0 microsecond truncates to 62 ticks, 68000000.0 to 4250000000.
@@ -194,9 +194,7 @@ protected:
   std::int32_t setRate(std::uint32_t port, double value) { return setDouble(framesPerSecondId, value, port); }
   double rate(std::uint32_t port) { return get<double>(framesPerSecondId, port); }
   std::uint64_t period(std::uint32_t port) {
-    const std::string name =
-        row().triggerUnit + "TriggerCam" + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number";
-    return designValue(name.c_str(), port);
+    return designValue(unitRegister(row().triggerUnit, port, periodRegister).c_str(), port);
   }
 };
 
@@ -232,7 +230,6 @@ TEST_P(TriggerRateTicksTest, TheRangeIsJudgedOnThePeriodARateWrites) {
 // Starting the generator, switching to the external trigger (which restarts it with its queue on)
 // and turning the queue on each set the stored rate again as the getter answers it.
 TEST_P(TriggerRateTicksTest, TheGeneratorRestartsAtTheSlowestRate) {
-  using namespace trigger;
   struct Step {
     std::int32_t id;
     std::uint32_t value;
@@ -283,10 +280,8 @@ TEST_P(TriggerRateTicksTest, ASavedRateLoadsBackAsItsTwelveDigits) {
 // trigger and takes its getter's answer back; 249.99999999999997, whose round trip is 250.0, 250.0
 // and above are refused with -2079 and leave the rate as it was.
 TEST_P(TriggerRateTicksTest, EveryRateTheSetterTakesStartsTheTrigger) {
-  using namespace trigger;
   constexpr std::int32_t timingConflict = -2079;
   constexpr double startUpWidth = 4000.0;
-  constexpr std::uint32_t syncStop = 2;  // TS_SYNC_STOP
   struct FittingRate {
     double typed;
     std::int32_t code;

@@ -48,12 +48,6 @@ struct Transition {
   Pair to;
 };
 
-std::vector<std::uint32_t> modesOf(std::uint32_t port) {
-  std::vector<std::uint32_t> modes{generatorMode, externalMode, softwareMode};
-  if (port != 0) modes.push_back(synchronizedMode);
-  return modes;
-}
-
 // Every change into and out of the active state: each mode's four, and every change of mode while active.
 std::vector<Transition> transitionsThroughActive(std::uint32_t port) {
   std::vector<Transition> found;
@@ -88,7 +82,6 @@ protected:
               0);
   }
 
-  std::uint64_t unitValue(std::uint32_t port, const std::string& rest) { return valueOf(unitRegister(port, rest), port); }
   std::uint64_t generatorHold(std::uint32_t port) { return unitValue(port, "Generators_ClearQueuePulse_Mode"); }
 
   // The port as the short way to `pair` leaves it.

@@ -13,6 +13,7 @@
 
 #include "tests/applets/common/AppletMatrix.h"
 #include "tests/applets/common/SetterSession.h"
+#include "tests/family/TriggerRoutingSession.h"
 #include "tests/family/TriggerUnitParameters.h"
 
 namespace velq::testing {
@@ -20,32 +21,15 @@ namespace {
 
 using namespace trigger;
 
-constexpr std::int32_t framesPerSecondId = 90;      // FG_TRIGGER_FRAMESPERSECOND
 constexpr std::int32_t generator0DelayId = 300218;  // FG_TRIGGER_PULSEFORMGEN0_DELAY, rounds to ticks
-constexpr std::int32_t generator0WidthId = 300219;  // FG_TRIGGER_PULSEFORMGEN0_WIDTH, rounds to ticks
 constexpr std::int32_t generator1WidthId = 300223;  // FG_TRIGGER_PULSEFORMGEN1_WIDTH, truncates to ticks
 constexpr std::int32_t timingConflict = -2079;
-constexpr std::uint32_t generatorMode = 1;  // ATM_GENERATOR
-constexpr std::uint32_t asyncStop = 1;      // TS_ASYNC_STOP
-constexpr std::uint32_t syncStop = 2;       // TS_SYNC_STOP
 // Slow enough for any delay or width the tests set; a width of 1.0 bounds no rate they try.
 constexpr double slowRate = 8.0;
 constexpr double shortWidth = 1.0;
 constexpr int cycles = 20;
 // The doubles tried on each side of 1e6 / the bounding time.
 constexpr int triedNeighbours = 48;
-
-struct FitApplet {
-  std::string name;
-  std::string triggerUnit;  // the prefix of the trigger unit's design registers
-};
-
-void PrintTo(const FitApplet& row, std::ostream* out) { *out << row.name; }
-
-const std::vector<FitApplet> fitApplets{
-    {"TetraPlaneMono8", "Device1_Process4_Trigger_"},
-    {"Twin2xPlaneMono12", "Device1_Process2_Trigger_"},
-};
 
 // The delay or width that bounds the rate; the generators' other times are kept short of it.
 struct Bound {
@@ -71,11 +55,6 @@ std::vector<std::uint64_t> boundingTicks() {
 // Ticks in microseconds, as the getters answer them.
 double microsecondsOf(std::uint64_t ticks) { return static_cast<double>(ticks) * 16.0 / 1000.0; }
 
-struct Change {
-  std::int32_t id;
-  std::uint32_t value;
-};
-
 // One cycle from the active generator mode back to it: both stops, the external and the software
 // mode while active (each restarts the generator with its queue on), and the queue turned on and off.
 constexpr Change cycle[] = {
@@ -88,7 +67,7 @@ constexpr Change cycle[] = {
 };
 
 // An instance after the default set, its generators shortened to the one time under test.
-class TriggerRateFitTest : public AppletMatrix<SetterSession, FitApplet> {
+class TriggerRateFitTest : public AppletMatrix<SetterSession, RoutingApplet> {
 protected:
   void SetUp() override {
     constexpr std::int32_t withDefaults = 0;
@@ -97,11 +76,7 @@ protected:
 
   std::int32_t setRate(double value) { return setDouble(framesPerSecondId, value, port); }
   double rate() { return get<double>(framesPerSecondId, port); }
-  std::uint64_t period() {
-    const std::string name =
-        row().triggerUnit + "TriggerCam" + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number";
-    return designValue(name.c_str(), port);
-  }
+  std::uint64_t period() { return designValue(unitRegister(row().triggerUnit, port, periodRegister).c_str(), port); }
 
   // The generators' times all short, then the bound's time `ticks` long; the trigger stopped.
   void bindRate(const Bound& bound, std::uint64_t ticks) {
@@ -189,7 +164,7 @@ TEST_P(TriggerRateFitTest, ARateWhosePeriodSettlesOnTheWidthIsRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, TriggerRateFitTest, ::testing::ValuesIn(fitApplets), AppletName{});
+INSTANTIATE_TEST_SUITE_P(Family, TriggerRateFitTest, ::testing::ValuesIn(routingApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -26,9 +26,7 @@ void collect(std::uint32_t port, std::uint32_t mode, std::uint32_t state, Sequen
              std::vector<Sequence>& found) {
   if (!path.empty() && state == active) found.push_back(path);
   if (path.size() == longestSequence) return;
-  std::vector<std::uint32_t> modes{generatorMode, externalMode, softwareMode};
-  if (port != 0) modes.push_back(synchronizedMode);
-  for (const std::uint32_t next : modes) {
+  for (const std::uint32_t next : modesOf(port)) {
     if (next == mode) continue;
     path.push_back({areaTriggerModeId, next});
     collect(port, next, state, path, found);

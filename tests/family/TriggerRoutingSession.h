@@ -16,10 +16,6 @@
 
 namespace velq::testing {
 
-inline constexpr std::uint32_t generatorMode = 1;     // ATM_GENERATOR
-inline constexpr std::uint32_t synchronizedMode = 3;  // ATM_SYNCHRONIZED, every port but the first
-inline constexpr std::uint32_t asyncStop = 1;         // TS_ASYNC_STOP
-inline constexpr std::uint32_t syncStop = 2;          // TS_SYNC_STOP
 inline constexpr std::int32_t triggerOutSelect0Id = 300232;          // FG_TRIGGEROUT_SELECT0
 inline constexpr std::int32_t triggerOutSelect1Id = 300233;          // FG_TRIGGEROUT_SELECT1
 inline constexpr std::int32_t cameraActionCommandSourceId = 200394;  // FG_CAMERA_ACTION_COMMAND_SOURCE
@@ -49,6 +45,12 @@ inline const std::vector<RoutingApplet> routingApplets{
 
 // The ports tested: the first, which has no synchronized mode, and one that has it.
 inline constexpr std::uint32_t testedPorts[] = {0, 1};
+
+inline std::vector<std::uint32_t> modesOf(std::uint32_t port) {
+  std::vector<std::uint32_t> modes{trigger::generatorMode, trigger::externalMode, trigger::softwareMode};
+  if (port != 0) modes.push_back(trigger::synchronizedMode);
+  return modes;
+}
 
 struct Change {
   std::int32_t id;
@@ -81,18 +83,19 @@ protected:
   }
 
   std::string unitRegister(std::uint32_t port, const std::string& rest) const {
-    return row().triggerUnit + "TriggerCam" + std::to_string(port) + "_" + rest;
+    return trigger::unitRegister(row().triggerUnit, port, rest);
   }
-  // The register's value on the board, written or at power-up.
-  std::uint64_t valueOf(const std::string& name, std::uint32_t port) {
+  // A trigger-unit register's value on the board, written or at power-up.
+  std::uint64_t unitValue(std::uint32_t port, const std::string& rest) {
+    const std::string name = unitRegister(port, rest);
     std::uint64_t value = 0;
     EXPECT_GE(boardsim_get_design_value(board_, name.c_str(), port, &value), 0) << name;
     return value;
   }
   // The routing registers of the port, by name: those an active port's routing names.
   Routing routing(std::uint32_t port) {
-    Routing held = activeRouting(port, generatorMode);
-    for (auto& [rest, value] : held) value = valueOf(unitRegister(port, rest), port);
+    Routing held = activeRouting(port, trigger::generatorMode);
+    for (auto& [rest, value] : held) value = unitValue(port, rest);
     return held;
   }
   // What an active port in `mode` holds with the start-up sources: the external trigger selected
@@ -108,7 +111,7 @@ protected:
       expected[select + "_Polarity_Invert"] = routes[output + 1].invert;
     }
     expected["TriggerMode_SelectExternal_Select"] = mode == trigger::externalMode ? 1 : 0;
-    if (port != 0) expected["Synchronize_SlaveMode_Select"] = mode == synchronizedMode ? 1 : 0;
+    if (port != 0) expected["Synchronize_SlaveMode_Select"] = mode == trigger::synchronizedMode ? 1 : 0;
     expected["PulseFormGenerators_Enable_Select"] = 1;
     return expected;
   }

@@ -3,17 +3,31 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace velq::testing::trigger {
 
 constexpr std::int32_t areaTriggerModeId = 300200;   // FG_AREATRIGGERMODE
 constexpr std::int32_t triggerStateId = 300201;      // FG_TRIGGERSTATE
 constexpr std::int32_t triggerQueueModeId = 300214;  // FG_TRIGGERQUEUE_MODE
+constexpr std::int32_t framesPerSecondId = 90;       // FG_TRIGGER_FRAMESPERSECOND
+constexpr std::int32_t generator0WidthId = 300219;   // FG_TRIGGER_PULSEFORMGEN0_WIDTH, which rounds to ticks
 
-constexpr std::uint32_t externalMode = 2;  // ATM_EXTERNAL
-constexpr std::uint32_t softwareMode = 4;  // ATM_SOFTWARE
-constexpr std::uint32_t active = 0;        // TS_ACTIVE
-constexpr std::uint32_t queueOff = 0;      // FG_OFF
-constexpr std::uint32_t queueOn = 1;       // FG_ON
+constexpr std::uint32_t generatorMode = 1;     // ATM_GENERATOR
+constexpr std::uint32_t externalMode = 2;      // ATM_EXTERNAL
+constexpr std::uint32_t synchronizedMode = 3;  // ATM_SYNCHRONIZED, every port but the first
+constexpr std::uint32_t softwareMode = 4;      // ATM_SOFTWARE
+constexpr std::uint32_t active = 0;            // TS_ACTIVE
+constexpr std::uint32_t asyncStop = 1;         // TS_ASYNC_STOP
+constexpr std::uint32_t syncStop = 2;          // TS_SYNC_STOP
+constexpr std::uint32_t queueOff = 0;          // FG_OFF
+constexpr std::uint32_t queueOn = 1;           // FG_ON
+
+// A port's trigger-unit register, named under the applet's prefix of the trigger unit.
+inline std::string unitRegister(const std::string& triggerUnit, std::uint32_t port, const std::string& rest) {
+  return triggerUnit + "TriggerCam" + std::to_string(port) + "_" + rest;
+}
+// The trigger period register, which holds the period's ticks less 9.
+inline constexpr const char* periodRegister = "Generators_Generator_MinimumPeriod_Number";
 
 }  // namespace velq::testing::trigger

@@ -8,7 +8,7 @@
 #include "applets/common/registry/AppletNames.h"
 #include "applets/common/registry/DescriptionTree.h"
 #include "applets/common/registry/ParameterRegistration.h"
-#include "applets/common/trigger/TriggerOutputs.h"
+#include "applets/common/trigger/TriggerModeController.h"
 #include "framework/AppletError.h"
 
 namespace velq {

@@ -113,10 +113,10 @@ ReadBack readBack(const CameraSet& set, const GeneratorFields& generator) {
   return held;
 }
 
-// A rate's period in microseconds, that of its settled value: what the trigger is judged on when
-// it starts, so a rate, and every delay, width and downscale at it, is judged on it too.
-double periodOf(double rate) { return 1000000.0 / settledRate(rate); }
-double storedPeriod(const CameraSet& set) { return periodOf(set.block.triggerFramesPerSecond); }
+// The period in microseconds of a settled rate, what the trigger is judged on when it starts; a
+// rate, and every delay, width and downscale at the stored one, is judged on it too.
+double periodAt(double settled) { return 1000000.0 / settled; }
+double storedPeriod(const CameraSet& set) { return periodAt(settledRate(set.block.triggerFramesPerSecond)); }
 
 // A generator fits a period (microseconds) when its delay and its width, each divided by its
 // downscale, stay strictly below it; they are not added. A quotient that is not a number bounds nothing.
@@ -196,8 +196,9 @@ void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnEr
     const std::span<const GeneratorFields> own = generatorsOf(set);
     std::array<ReadBack, generators.size()> held{};
     for (std::size_t n = 0; n < own.size(); ++n) held[n] = readBack(set, own[n]);
+    const double period = periodAt(settled);
     for (std::size_t n = 0; n < own.size(); ++n)
-      if (!fitsPeriod(periodOf(settled), held[n].delay, held[n].width, set.block.*own[n].downscale))
+      if (!fitsPeriod(period, held[n].delay, held[n].width, set.block.*own[n].downscale))
         throw int{AppletError::TriggerTimingConflict};
     writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks - periodTicksNotCounted));
   });

@@ -205,26 +205,20 @@ TriggerRouting routedBy(TriggerRouting routing, Step step) {
   return routing;
 }
 
-// What a step that failed part way leaves of the routing: whatever it writes is unknown. The
-// outputs note themselves as not following their sources when a write of theirs fails.
+// The selects and enables of the routing that steps write.
+constexpr std::uint32_t TriggerRouting::*writtenSettings[] = {
+    &TriggerRouting::externalSelect, &TriggerRouting::slaveMode, &TriggerRouting::pulseFormGeneratorsEnable,
+    &TriggerRouting::generatorHeld};
+
+// What a step that failed part way leaves of the routing: whatever it writes, as `routedBy` tells,
+// is unknown. The outputs note themselves as not following their sources when a write of theirs
+// fails.
 TriggerRouting unknownAfter(TriggerRouting routing, Step step) {
-  switch (step) {
-    case Clear:
-    case Ground:
-    case Reapply: break;
-    case Hold: routing.generatorHeld = unknownRouting; break;
-    case Start:
-    case Rearm:
-      routing.generatorHeld = unknownRouting;
-      routing.pulseFormGeneratorsEnable = unknownRouting;
-      break;
-    case Pfg0:
-    case Pfg1: routing.pulseFormGeneratorsEnable = unknownRouting; break;
-    case Ext0:
-    case Ext1: routing.externalSelect = unknownRouting; break;
-    case Slave0:
-    case Slave1: routing.slaveMode = unknownRouting; break;
-  }
+  TriggerRouting unknown;
+  for (const auto setting : writtenSettings) unknown.*setting = unknownRouting;
+  const TriggerRouting written = routedBy(unknown, step);
+  for (const auto setting : writtenSettings)
+    if (written.*setting != unknownRouting) routing.*setting = unknownRouting;
   routing.interrupted = true;
   return routing;
 }
@@ -329,6 +323,11 @@ std::uint32_t largestBurst(const CameraSet& set) {
 }
 
 }  // namespace
+
+// Start-up: each port grounded, its trigger generator held, then its cached sources applied.
+void initTriggerOutputs(const CameraSet& set) {
+  for (const Step step : {Ground, Hold, Reapply}) run(set, step);
+}
 
 void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
                        std::uint32_t newState) {

@@ -9,6 +9,9 @@
 
 namespace velq {
 
+// Start-up: grounds the outputs, holds the trigger generator and applies the cached sources;
+// failures are thrown.
+void initTriggerOutputs(const CameraSet& set);
 void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
                        std::uint32_t newState);
 void setAreaTriggerMode(const CameraSet& set, std::uint32_t value, bool throwOnError);

@@ -105,12 +105,4 @@ void resetTriggerOutputs(const CameraSet& set, bool reapply) {
   routing.outputsFollowSources = set.block.triggerState != TriggerState::AsyncStop;
 }
 
-// Start-up: each port grounded, its trigger generator held, then its cached sources applied.
-void initTriggerOutputs(const CameraSet& set) {
-  resetTriggerOutputs(set, false);
-  writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
-  set.block.triggerRouting.generatorHeld = 1;
-  resetTriggerOutputs(set, true);
-}
-
 }  // namespace velq

@@ -16,7 +16,5 @@ void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwO
 // Grounds the profile's outputs (reapply clear) or applies the cached sources again; failures are
 // thrown.
 void resetTriggerOutputs(const CameraSet& set, bool reapply);
-// Grounds, holds the trigger generator and applies the cached sources; failures are thrown.
-void initTriggerOutputs(const CameraSet& set);
 
 }  // namespace velq
