@@ -280,7 +280,6 @@ TEST_P(TriggerRateTicksTest, ASavedRateLoadsBackAsItsTwelveDigits) {
 // trigger and takes its getter's answer back; 249.99999999999997, whose round trip is 250.0, 250.0
 // and above are refused with -2079 and leave the rate as it was.
 TEST_P(TriggerRateTicksTest, EveryRateTheSetterTakesStartsTheTrigger) {
-  constexpr std::int32_t timingConflict = -2079;
   constexpr double startUpWidth = 4000.0;
   struct FittingRate {
     double typed;

@@ -1,16 +1,24 @@
 // A design write that fails inside a change of mode or state, or inside a source's set, leaves the
 // port part way and the set answers the fault; the next set of the mode or the state that succeeds,
-// an equal one too, leaves the port as the short way to its pair: active, routed by its mode with
-// its generator running (the synchronized mode takes the master's pulses); stopped asynchronously,
-// its outputs grounded; stopped, its mode's pulses stopped (the generator held, the external
-// trigger deselected or the pulse-form generators off).
+// an equal one too, leaves the port as the plain way to its pair (from start-up the mode, the
+// active state, then the stop) leaves it: every setting a change writes holds the plain way's
+// value. So, active, the port is routed by its mode with its generator running (the synchronized
+// mode takes the master's pulses); stopped asynchronously, its outputs are grounded; stopped, its
+// mode's pulses are stopped (the generator held, the external trigger deselected or the pulse-form
+// generators off). On the way no pulses are let out: into a stop, nothing is routed while the
+// mode's pulses can pass; into the active state, nothing once they are let out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <map>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/family/TriggerRoutingSession.h"
+#include "tests/family/TriggerUnitParameters.h"
 
 namespace velq::testing {
 namespace {
@@ -22,6 +30,8 @@ constexpr std::int64_t boardFault = -1;
 // More writes than any change makes.
 constexpr std::int64_t mostWrites = 64;
 
+constexpr const char* generatorHoldRegister = "Generators_ClearQueuePulse_Mode";
+
 struct Pair {
   std::uint32_t mode;
   std::uint32_t state;
@@ -31,17 +41,23 @@ std::string shown(const Pair& pair) {
   return "(mode " + std::to_string(pair.mode) + ", state " + std::to_string(pair.state) + ")";
 }
 
-// How a stopped port's mode stops its pulses; the software mode sends none unless active.
+// How a stopped port's mode stops its pulses; the register's other value lets them out. The
+// software mode sends none unless active.
 struct PulseStop {
   std::uint32_t mode;
   const char* unitRegister;
   std::uint64_t value;
 };
 constexpr PulseStop pulseStops[] = {
-    {generatorMode, "Generators_ClearQueuePulse_Mode", 1},
+    {generatorMode, generatorHoldRegister, 1},
     {externalMode, "TriggerMode_SelectExternal_Select", 0},
     {synchronizedMode, "PulseFormGenerators_Enable_Select", 0},
 };
+const PulseStop* pulseStopOf(std::uint32_t mode) {
+  for (const PulseStop& stop : pulseStops)
+    if (stop.mode == mode) return &stop;
+  return nullptr;
+}
 
 struct Transition {
   Pair from;
@@ -61,6 +77,16 @@ std::vector<Transition> transitionsThroughActive(std::uint32_t port) {
   }
   return found;
 }
+
+using PlainSettings = std::map<std::pair<std::uint32_t, std::uint32_t>, Routing>;
+
+// A design write of the trigger unit, the register named without the unit's prefix.
+struct UnitWrite {
+  std::string unitRegister;
+  std::uint64_t value;
+};
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 class TriggerFailedStepTest : public TriggerRoutingSession {
 protected:
@@ -82,32 +108,140 @@ protected:
               0);
   }
 
-  std::uint64_t generatorHold(std::uint32_t port) { return unitValue(port, "Generators_ClearQueuePulse_Mode"); }
-
-  // The port as the short way to `pair` leaves it.
+  // The port as the short way to `pair` leaves it, with the start-up sources.
   void expectPortAs(const Pair& pair, std::uint32_t port) {
     EXPECT_EQ(get(areaTriggerModeId, port), pair.mode);
     EXPECT_EQ(get(triggerStateId, port), pair.state);
     if (pair.state == active) {
       EXPECT_EQ(routing(port), activeRouting(port, pair.mode));
       if (pair.mode != synchronizedMode) {
-        EXPECT_EQ(generatorHold(port), 0u) << "the generator is held";
+        EXPECT_EQ(unitValue(port, generatorHoldRegister), 0u) << "the generator is held";
       }
       return;
     }
     if (pair.state == asyncStop) {
       for (std::size_t output = 0; output + 1 < row().startUpRoutes.size(); ++output) {
-        EXPECT_EQ(unitValue(port, "TriggerOutput_Select" + std::to_string(output) + "_Select_Select"),
-                  row().constantLevel)
-            << "output " << output << " is not grounded";
+        EXPECT_EQ(unitValue(port, outputSelect(output)), row().constantLevel) << "output " << output << " is not grounded";
       }
     }
-    for (const PulseStop& stop : pulseStops) {
-      if (stop.mode == pair.mode) {
-        EXPECT_EQ(unitValue(port, stop.unitRegister), stop.value) << "the pulses are not stopped";
+    if (const PulseStop* stop = pulseStopOf(pair.mode)) {
+      EXPECT_EQ(unitValue(port, stop->unitRegister), stop->value) << "the pulses are not stopped";
+    }
+  }
+
+  static std::string outputSelect(std::size_t output) {
+    return "TriggerOutput_Select" + std::to_string(output) + "_Select_Select";
+  }
+
+  // The registers of the port that a change of mode or state writes and that hold a setting (the
+  // clears it writes are pulses): the routing's, and the generator's hold, queue enable and period,
+  // which the synchronized mode leaves aside as it takes the master's pulses.
+  Routing settings(std::uint32_t port, std::uint32_t mode) {
+    Routing held = routing(port);
+    if (mode != synchronizedMode)
+      for (const char* rest : {generatorHoldRegister, "Generators_EnableQueue_Select", periodRegister})
+        held[rest] = unitValue(port, rest);
+    return held;
+  }
+  // The plain way to a pair from any pair that some plain way reached: the active state, the mode
+  // while active, then the stop.
+  void reachPlainly(const Pair& pair, std::uint32_t port) {
+    for (const Change& change : {Change{triggerStateId, active}, Change{areaTriggerModeId, pair.mode},
+                                 Change{triggerStateId, pair.state}})
+      ASSERT_EQ(set(change.id, change.value, port), 0) << shown(pair);
+  }
+  // What the plain way from start-up leaves of each pair: the mode, the active state, then the stop.
+  PlainSettings plainSettings(std::uint32_t port) {
+    PlainSettings found;
+    for (const std::uint32_t mode : modesOf(port)) {
+      for (const std::uint32_t state : {active, asyncStop, syncStop}) {
+        restart();
+        for (const Change& change :
+             {Change{areaTriggerModeId, mode}, Change{triggerStateId, active}, Change{triggerStateId, state}})
+          EXPECT_EQ(set(change.id, change.value, port), 0);
+        found[{mode, state}] = settings(port, mode);
+      }
+    }
+    restart();
+    return found;
+  }
+
+  // The camera trigger's source, then each output's.
+  std::vector<std::int32_t> sourceIds() const {
+    std::vector<std::int32_t> ids{cameraActionCommandSourceId};
+    for (std::int32_t output = 0; output + 1 < static_cast<std::int32_t>(row().startUpRoutes.size()); ++output)
+      ids.push_back(triggerOutSelect0Id + output);
+    return ids;
+  }
+  // The plain way's settings with the routing of the cached sources in place of the start-up ones:
+  // the camera trigger on its source, each output on its source, or grounded with its invert.
+  Routing withCachedSources(Routing expected, const Pair& pair, std::uint32_t port) {
+    const std::vector<std::int32_t> ids = sourceIds();
+    const Route camera = row().sourceRoutes.at(get(ids[0], port));
+    expected["TriggerCamera_SelectTriggerCamera_Select_Select"] = camera.select;
+    expected["TriggerCamera_SelectTriggerCamera_Polarity_Invert"] = camera.invert;
+    for (std::size_t output = 0; output + 1 < ids.size(); ++output) {
+      const Route route = row().sourceRoutes.at(get(ids[output + 1], port));
+      expected[outputSelect(output)] = pair.state == asyncStop ? row().constantLevel : route.select;
+      expected["TriggerOutput_Select" + std::to_string(output) + "_Polarity_Invert"] = route.invert;
+    }
+    return expected;
+  }
+
+  // The port's trigger-unit writes the board took since its log was cleared, in order.
+  std::vector<UnitWrite> unitWrites(std::uint32_t port) {
+    const std::string prefix = unitRegister(port, "");
+    std::vector<UnitWrite> writes;
+    for (std::uint64_t i = 0; i < boardsim_log_count(); ++i) {
+      BoardsimLogEntry entry{};
+      if (boardsim_log_entry(i, &entry) != 0 || entry.isError != 0) continue;
+      const std::string name = entry.name;
+      if (std::strcmp(entry.function, "Fg_setParameterWithType") != 0 || !startsWith(name, prefix.c_str())) continue;
+      std::uint32_t value = 0;
+      std::memcpy(&value, entry.value, sizeof value);
+      writes.push_back({name.substr(prefix.size()), value});
+    }
+    return writes;
+  }
+
+  // The writes since the log was cleared let no pulses out on the way to `pair`: into the active
+  // state the mode's pulses are let out after the last routing write; into a stop they are never
+  // let out, and nothing but a grounding is routed while they can pass.
+  void expectNoPulsesLetOut(const Pair& pair, std::uint32_t port) {
+    const PulseStop* stop = pulseStopOf(pair.mode);
+    if (stop == nullptr) return;
+    std::uint64_t gate = gateBefore_;
+    bool letOut = false;
+    for (const UnitWrite& write : unitWrites(port)) {
+      if (write.unitRegister == stop->unitRegister) {
+        const bool opens = write.value != stop->value && gate == stop->value;
+        EXPECT_FALSE(pair.state != active && opens) << "the pulses are let out into the stop";
+        letOut = letOut || opens;
+        gate = write.value;
+        continue;
+      }
+      const bool routes = startsWith(write.unitRegister, "TriggerCamera_SelectTriggerCamera_") ||
+                          startsWith(write.unitRegister, "TriggerOutput_Select") ||
+                          write.unitRegister == "Synchronize_SlaveMode_Select";
+      if (!routes) continue;
+      const bool grounds = write.unitRegister.ends_with("_Select_Select") &&
+                           startsWith(write.unitRegister, "TriggerOutput_Select") && write.value == row().constantLevel;
+      if (pair.state == active) {
+        EXPECT_FALSE(letOut) << write.unitRegister << " is routed after the pulses were let out";
+      } else {
+        EXPECT_TRUE(grounds || gate == stop->value) << write.unitRegister << " is routed while the pulses pass";
       }
     }
   }
+  // The register that stops the mode's pulses, as it was before the set whose writes are checked.
+  void noteGate(const Pair& pair, std::uint32_t port) {
+    const PulseStop* stop = pulseStopOf(pair.mode);
+    gateBefore_ = stop != nullptr ? unitValue(port, stop->unitRegister) : 0;
+    boardsim_log_clear();
+  }
+
+private:
+  std::uint64_t gateBefore_ = 0;
 };
 
 // The port active in the generator mode; the stop's second write (output 1's grounding) fails, so
@@ -118,50 +252,134 @@ TEST_P(TriggerFailedStepTest, AStopCutShortIsUndoneByTheNextSetOfTheActiveState)
   failWrite(2);
   EXPECT_EQ(set(triggerStateId, asyncStop, port), boardFault);
   EXPECT_EQ(get(triggerStateId, port), active);
-  ASSERT_EQ(unitValue(port, "TriggerOutput_Select0_Select_Select"), row().constantLevel);
+  ASSERT_EQ(unitValue(port, outputSelect(0)), row().constantLevel);
   EXPECT_EQ(set(triggerStateId, active, port), 0);
   expectPortAs({generatorMode, active}, port);
 }
 
-// Output 1 set to NOT_PULSEGEN1 (10) while active; its invert write fails after its select was
-// written, and the getter keeps the source it had (NOT_PULSEGEN0, 7). The next set of the active
+// Output 1 set to INPUT_BYPASS (10) while active; its invert write fails after its select was
+// written, and the getter keeps the source it had (NOT_PULSEGEN1, 7). The next set of the active
 // state applies the cached sources again.
 TEST_P(TriggerFailedStepTest, ASourceWhoseInvertWriteFailedIsAppliedAgainByTheNextSetOfTheActiveState) {
   constexpr std::uint32_t port = 1;
-  constexpr std::uint32_t notPulseGen0 = 7;
-  constexpr std::uint32_t notPulseGen1 = 10;
+  constexpr std::uint32_t notPulseGen1 = 7;
+  constexpr std::uint32_t inputBypass = 10;
   ASSERT_EQ(set(triggerStateId, active, port), 0);
   ASSERT_EQ(boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0,
                                unitRegister(port, "TriggerOutput_Select1_Polarity_Invert").c_str(), 0, boardFault),
             0);
-  EXPECT_EQ(set(triggerOutSelect1Id, notPulseGen1, port), boardFault);
-  EXPECT_EQ(get(triggerOutSelect1Id, port), notPulseGen0);
-  ASSERT_NE(unitValue(port, "TriggerOutput_Select1_Select_Select"), row().startUpRoutes[2].select);
+  EXPECT_EQ(set(triggerOutSelect1Id, inputBypass, port), boardFault);
+  EXPECT_EQ(get(triggerOutSelect1Id, port), notPulseGen1);
+  ASSERT_NE(unitValue(port, outputSelect(1)), row().startUpRoutes[2].select);
   EXPECT_EQ(set(triggerStateId, active, port), 0);
   expectPortAs({generatorMode, active}, port);
 }
 
-// Each design write of each change through the active state fails once; the host then sets again
-// the value it wanted, or the value the port still reads (an equal set).
-TEST_P(TriggerFailedStepTest, EveryWriteOfAChangeThroughTheActiveStateFailedOnceIsPutRightByTheNextSet) {
+// The camera trigger's source set to INPUT_BYPASS (10) while active in the external mode; its
+// invert write fails, so the camera trigger takes the new select with the old invert. The next set
+// stops the trigger asynchronously: the camera trigger carries its cached source again.
+TEST_P(TriggerFailedStepTest, ACameraTriggerSourceCutShortIsPutRightByTheNextStop) {
+  constexpr std::uint32_t port = 1;
+  constexpr std::uint32_t inputBypass = 10;
+  ASSERT_EQ(setPair({externalMode, active}, port), 0);
+  ASSERT_EQ(boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0,
+                               unitRegister(port, "TriggerCamera_SelectTriggerCamera_Polarity_Invert").c_str(), 0,
+                               boardFault),
+            0);
+  EXPECT_EQ(set(cameraActionCommandSourceId, inputBypass, port), boardFault);
+  boardsim_fault_clear();
+  ASSERT_NE(unitValue(port, "TriggerCamera_SelectTriggerCamera_Select_Select"), row().startUpRoutes[0].select);
+  EXPECT_EQ(set(triggerStateId, asyncStop, port), 0);
+  expectPortAs({externalMode, asyncStop}, port);
+  EXPECT_EQ(unitValue(port, "TriggerCamera_SelectTriggerCamera_Select_Select"), row().startUpRoutes[0].select);
+}
+
+// Each design write of each change through the active state fails once, from the pair reached the
+// plain way or by setting its mode and then its state; the host then sets again the value it
+// wanted, or the mode or the state the port still reads.
+TEST_P(TriggerFailedStepTest, EveryWriteOfAChangeThroughTheActiveStateFailedOnceEndsAsThePlainWay) {
+  enum class NextSet { Wanted, ModeHeld, StateHeld };
   for (const std::uint32_t port : testedPorts) {
-    for (const Transition& transition : transitionsThroughActive(port)) {
-      for (const bool retried : {true, false}) {
-        const Pair wanted = retried ? transition.to : transition.from;
-        for (std::int64_t occurrence = 1; occurrence <= mostWrites; ++occurrence) {
-          SCOPED_TRACE(::testing::Message() << "port " << port << ": " << shown(transition.from) << " to "
-                                            << shown(transition.to) << ", write " << occurrence << " failed, then "
-                                            << shown(wanted));
-          ASSERT_EQ(setPair(transition.from, port), 0);
-          ASSERT_NO_FATAL_FAILURE(failWrite(occurrence));
-          const std::int32_t code = change(transition, port);
-          boardsim_fault_clear();
-          if (code == 0) break;  // the change makes fewer writes (the software mode's stop none)
-          ASSERT_EQ(code, boardFault);
-          ASSERT_EQ(change(transition, port, retried), 0);
-          expectPortAs(wanted, port);
-          if (HasFailure()) return;
+    const PlainSettings plain = plainSettings(port);
+    for (const bool plainly : {true, false}) {
+      for (const Transition& transition : transitionsThroughActive(port)) {
+        for (const NextSet next : {NextSet::Wanted, NextSet::ModeHeld, NextSet::StateHeld}) {
+          const Pair wanted = next == NextSet::Wanted ? transition.to : transition.from;
+          for (std::int64_t occurrence = 1; occurrence <= mostWrites; ++occurrence) {
+            SCOPED_TRACE(::testing::Message() << "port " << port << ": " << shown(transition.from)
+                                              << (plainly ? " reached plainly" : "") << " to "
+                                              << shown(transition.to) << ", write " << occurrence
+                                              << " failed, then " << shown(wanted));
+            if (plainly) {
+              ASSERT_NO_FATAL_FAILURE(reachPlainly(transition.from, port));
+              ASSERT_EQ(settings(port, transition.from.mode), plain.at({transition.from.mode, transition.from.state}));
+            } else {
+              ASSERT_EQ(setPair(transition.from, port), 0);
+            }
+            ASSERT_NO_FATAL_FAILURE(failWrite(occurrence));
+            const std::int32_t code = change(transition, port);
+            boardsim_fault_clear();
+            if (code == 0) break;  // the change makes fewer writes (the software mode's stop none)
+            ASSERT_EQ(code, boardFault);
+            noteGate(wanted, port);
+            const std::int32_t answer = next == NextSet::Wanted    ? change(transition, port)
+                                        : next == NextSet::ModeHeld ? set(areaTriggerModeId, wanted.mode, port)
+                                                                    : set(triggerStateId, wanted.state, port);
+            ASSERT_EQ(answer, 0);
+            expectPortAs(wanted, port);
+            EXPECT_EQ(settings(port, wanted.mode), plain.at({wanted.mode, wanted.state}));
+            expectNoPulsesLetOut(wanted, port);
+            if (HasFailure()) return;
+          }
         }
+      }
+    }
+  }
+}
+
+// Random paths of mode, state, queue-mode and source sets, a third of them with a design write
+// failing, the repairs' own writes among them. After a set of the mode or the state that succeeds
+// following a failed change or source set, the port's settings are the plain way's with the cached
+// sources. A queue-mode set is no change of the port, so its failure alone asks for no repair.
+TEST_P(TriggerFailedStepTest, RandomPathsWithFailedWritesEndAsThePlainWayAfterEachRepair) {
+  constexpr int paths = 200;
+  constexpr int setsPerPath = 60;
+  constexpr std::size_t failedWriteRange = 25;
+  std::mt19937 random{45};
+  const auto below = [&](std::size_t bound) { return static_cast<std::uint32_t>(random() % bound); };
+  std::vector<std::uint32_t> sourceValues;
+  for (const auto& [value, route] : row().sourceRoutes) sourceValues.push_back(value);
+  const std::vector<std::int32_t> sources = sourceIds();
+  for (const std::uint32_t port : testedPorts) {
+    const PlainSettings plain = plainSettings(port);
+    const std::vector<std::uint32_t> modes = modesOf(port);
+    for (int path = 0; path < paths; ++path) {
+      restart();
+      std::string shownPath;
+      bool repairDue = false;
+      for (int index = 0; index < setsPerPath; ++index) {
+        const std::uint32_t kind = below(10);
+        const bool failing = below(3) == 0;
+        if (failing) {
+          ASSERT_NO_FATAL_FAILURE(failWrite(1 + below(failedWriteRange)));
+        }
+        const Change change = kind < 4   ? Change{areaTriggerModeId, modes[below(modes.size())]}
+                              : kind < 8 ? Change{triggerStateId, below(3)}
+                              : kind < 9 ? Change{triggerQueueModeId, below(2)}
+                                         : Change{sources[below(sources.size())], sourceValues[below(sourceValues.size())]};
+        const std::int32_t code = set(change.id, change.value, port);
+        boardsim_fault_clear();
+        shownPath += " " + std::to_string(change.id) + "=" + std::to_string(change.value) + (failing ? "!" : "") +
+                     " -> " + std::to_string(code) + ",";
+        if (code != 0) {
+          repairDue = repairDue || change.id != triggerQueueModeId;
+          continue;
+        }
+        if (!repairDue || (change.id != areaTriggerModeId && change.id != triggerStateId)) continue;
+        repairDue = false;
+        const Pair pair{get(areaTriggerModeId, port), get(triggerStateId, port)};
+        ASSERT_EQ(settings(port, pair.mode), withCachedSources(plain.at({pair.mode, pair.state}), pair, port))
+            << "port " << port << ":" << shownPath;
       }
     }
   }

@@ -1,8 +1,12 @@
-// The highest trigger rate that fits a pulse-form generator's delay or width keeps starting the
-// trigger. A rate fits while the period of the value it settles on (the getter's answer) stays
-// strictly above every delay and width; the setter, each start, each mode change and each
-// queue-mode set judge that one value, so a rate once taken is never refused on the way, and its
-// read-back, set again, reads back unchanged.
+// The trigger rate and the pulse-form generators' delays and widths fit the trigger period. The
+// highest rate that fits a delay or width keeps starting the trigger: a rate fits while the period
+// of the value it settles on (the getter's answer) stays strictly above every delay and width; the
+// setter, each start, each mode change and each queue-mode set judge that one value, so a rate once
+// taken is never refused on the way, and its read-back, set again, reads back unchanged. A delay or
+// width is judged on the ticks it writes (ticks x 16 / 1000 microseconds, what its getter answers
+// and every later check reads back), not on the value typed: it is taken exactly when the trigger
+// can start with it. A rounding delay or width can hold up to half a tick more than typed, a
+// truncating width a hair below a whole count holds that count, and either can hold less than typed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,9 +25,6 @@ namespace {
 
 using namespace trigger;
 
-constexpr std::int32_t generator0DelayId = 300218;  // FG_TRIGGER_PULSEFORMGEN0_DELAY, rounds to ticks
-constexpr std::int32_t generator1WidthId = 300223;  // FG_TRIGGER_PULSEFORMGEN1_WIDTH, truncates to ticks
-constexpr std::int32_t timingConflict = -2079;
 // Slow enough for any delay or width the tests set; a width of 1.0 bounds no rate they try.
 constexpr double slowRate = 8.0;
 constexpr double shortWidth = 1.0;
@@ -165,6 +166,127 @@ TEST_P(TriggerRateFitTest, ARateWhosePeriodSettlesOnTheWidthIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, TriggerRateFitTest, ::testing::ValuesIn(routingApplets), AppletName{});
+
+constexpr double microsecondsPerTick = 0.016;
+
+struct Timed {
+  const char* name;
+  std::int32_t id;
+  bool rounds;  // value x 62.5 + 0.5 truncated; else value x 62.5 truncated
+};
+constexpr Timed timedValues[] = {
+    {"generator 0's width", generator0WidthId, true},
+    {"generator 0's delay", generator0DelayId, true},
+    {"generator 1's width", generator1WidthId, false},
+};
+
+// Tick counts near the shortest periods a rate reaches with a short pulse, and longer ones. The
+// widths of generators 2 and 3 of the link-aggregation applets keep their start-up 4.0 (250 ticks),
+// below every period tried.
+constexpr std::uint64_t tickCounts[] = {251, 252, 255, 300, 301, 977, 1000, 1499, 1500, 4000, 250000};
+
+double nextUp(double value) { return std::nextafter(value, std::numeric_limits<double>::infinity()); }
+double nextDown(double value) { return std::nextafter(value, 0.0); }
+
+class PulseTimingFitTest : public AppletMatrix<SetterSession, RoutingApplet> {
+protected:
+  void SetUp() override {
+    constexpr std::int32_t withDefaults = 0;
+    ASSERT_NE(create(withDefaults), nullptr);
+  }
+
+  // Stopped, every delay and width short, then the rate whose period lies `ticks` ticks long (a
+  // fraction included); answers that period as the applet holds it, 1e6 / the rate's answer.
+  double periodAt(double ticks) {
+    EXPECT_EQ(set(triggerStateId, syncStop, port), 0);
+    EXPECT_EQ(setDouble(framesPerSecondId, slowRate, port), 0);
+    for (const std::int32_t id : {generator0WidthId, generator1WidthId}) EXPECT_EQ(setDouble(id, shortWidth, port), 0);
+    EXPECT_EQ(setDouble(generator0DelayId, 0.0, port), 0);
+    EXPECT_EQ(setDouble(framesPerSecondId, 1e6 / (ticks * microsecondsPerTick), port), 0);
+    return 1e6 / get<double>(framesPerSecondId, port);
+  }
+
+  // Taken and read back as `ticks` ticks, then the trigger starts and stops.
+  void expectTakenAs(const Timed& timed, double value, std::uint64_t ticks) {
+    ASSERT_EQ(setDouble(timed.id, value, port), 0) << value;
+    EXPECT_EQ(get<double>(timed.id, port), static_cast<double>(ticks) * 16.0 / 1000.0) << value;
+    EXPECT_EQ(set(triggerStateId, active, port), 0) << value;
+    EXPECT_EQ(set(triggerStateId, syncStop, port), 0) << value;
+  }
+  // Refused, the value held before kept, and the trigger starts and stops on.
+  void expectRefused(const Timed& timed, double value) {
+    const double held = get<double>(timed.id, port);
+    EXPECT_EQ(setDouble(timed.id, value, port), timingConflict) << value;
+    EXPECT_EQ(get<double>(timed.id, port), held) << value;
+    EXPECT_EQ(set(triggerStateId, active, port), 0) << value;
+    EXPECT_EQ(set(triggerStateId, syncStop, port), 0) << value;
+  }
+
+  std::uint32_t port = 0;
+};
+
+// Rounding: with the period three quarters of a tick past a count, a value a hair below it rounds
+// up to the next count, above the period; with the period a quarter past, a value a hair above it
+// rounds down to the count, below the period. Truncating: with the period half a tick past a count,
+// a value a hair above it truncates to the count, and one a hair above the next count is refused,
+// the boundary's other side.
+TEST_P(PulseTimingFitTest, ADelayOrWidthIsTakenExactlyWhenTheTicksItWritesFitThePeriod) {
+  for (const std::uint32_t tested : testedPorts) {
+    port = tested;
+    for (const Timed& timed : timedValues) {
+      for (const std::uint64_t ticks : tickCounts) {
+        SCOPED_TRACE(::testing::Message() << "port " << port << ", " << timed.name << ", " << ticks << " ticks");
+        const double count = static_cast<double>(ticks);
+        if (timed.rounds) {
+          const double longPeriod = periodAt(count + 0.75);
+          ASSERT_NO_FATAL_FAILURE(expectRefused(timed, nextDown(longPeriod)));
+          const double shortPeriod = periodAt(count + 0.25);
+          ASSERT_NO_FATAL_FAILURE(expectTakenAs(timed, nextUp(shortPeriod), ticks));
+        } else {
+          const double period = periodAt(count + 0.5);
+          ASSERT_NO_FATAL_FAILURE(expectTakenAs(timed, nextUp(period), ticks));
+          ASSERT_NO_FATAL_FAILURE(expectRefused(timed, nextUp(count + 1.0) * microsecondsPerTick));
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// A truncating width a hair below a whole count holds that count: 4.015999999999999 holds 251
+// ticks (4.016), which is not below a period of 4.016. A rounding width of 4.7936 holds 300 ticks
+// (4.8), above a period of 4.796. Both were typed below the period; the trigger starts after either.
+TEST_P(PulseTimingFitTest, AValueTypedBelowThePeriodThatWritesTicksAboveItIsRefused) {
+  struct Tried {
+    double rate;
+    std::int32_t id;
+    double value;
+  };
+  for (const Tried& tried : {Tried{208507.08924103418, generator0WidthId, 4.7936},
+                             Tried{249003.98406374498, generator1WidthId, 4.015999999999999}}) {
+    SCOPED_TRACE(::testing::Message() << tried.value << " at " << tried.rate);
+    ASSERT_EQ(set(triggerStateId, syncStop), 0);
+    ASSERT_EQ(setDouble(generator0WidthId, shortWidth), 0);
+    ASSERT_EQ(setDouble(framesPerSecondId, tried.rate), 0);
+    EXPECT_EQ(setDouble(tried.id, tried.value), timingConflict);
+    EXPECT_EQ(set(triggerStateId, active), 0);
+  }
+}
+
+// At the highest rate taken with a width of 4.08 (255 ticks), a width of 4.085 writes the same 255
+// ticks and is taken too.
+TEST_P(PulseTimingFitTest, AValueThatWritesTheTicksOfOneTakenIsTaken) {
+  ASSERT_EQ(set(triggerStateId, syncStop), 0);
+  ASSERT_EQ(setDouble(generator0WidthId, 4.08), 0);
+  constexpr int triedRates = 64;
+  double rate = 1e6 / 4.08;
+  for (int tried = 0; tried < triedRates && setDouble(framesPerSecondId, rate) != 0; ++tried) rate = nextDown(rate);
+  ASSERT_EQ(setDouble(framesPerSecondId, rate), 0) << "no rate taken";
+  const Timed& width = timedValues[0];
+  ASSERT_NO_FATAL_FAILURE(expectTakenAs(width, 4.085, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, PulseTimingFitTest, ::testing::ValuesIn(routingApplets), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing

@@ -33,14 +33,22 @@ struct RoutingApplet {
   // The start-up sources decoded: the camera trigger's (PULSEGEN0), then each output's (NOT_PULSEGEN0,
   // NOT_PULSEGEN1, and VCC on outputs 2 and 3).
   std::vector<Route> startUpRoutes;
+  // Every source value of the camera trigger and the outputs, decoded.
+  std::map<std::uint32_t, Route> sourceRoutes;
 };
 
 inline void PrintTo(const RoutingApplet& row, std::ostream* out) { *out << row.name; }
 
 // The area-scan multiplexers take the constant level at select 3, the link-aggregation ones at 5.
+// The area-scan multiplexers take generators 0 and 1 at selects 0 and 1, the input bypass at 2 and
+// the constant level at 3; the link-aggregation ones generators 0 to 3 at 0 to 3, the input bypass at
+// 4 and the constant level at 5. The values 6 to 9 and 11 and VCC (5) invert.
 inline const std::vector<RoutingApplet> routingApplets{
-    {"TetraPlaneMono8", "Device1_Process4_Trigger_", 3, {{0, 0}, {0, 1}, {1, 1}}},
-    {"Twin2xPlaneMono12", "Device1_Process2_Trigger_", 5, {{0, 0}, {0, 1}, {1, 1}, {5, 1}, {5, 1}}},
+    {"TetraPlaneMono8", "Device1_Process4_Trigger_", 3, {{0, 0}, {0, 1}, {1, 1}},
+     {{0, {0, 0}}, {1, {1, 0}}, {4, {3, 0}}, {5, {3, 1}}, {6, {0, 1}}, {7, {1, 1}}, {10, {2, 0}}, {11, {2, 1}}}},
+    {"Twin2xPlaneMono12", "Device1_Process2_Trigger_", 5, {{0, 0}, {0, 1}, {1, 1}, {5, 1}, {5, 1}},
+     {{0, {0, 0}}, {1, {1, 0}}, {2, {2, 0}}, {3, {3, 0}}, {4, {5, 0}}, {5, {5, 1}}, {6, {0, 1}}, {7, {1, 1}},
+      {8, {2, 1}}, {9, {3, 1}}, {10, {4, 0}}, {11, {4, 1}}}},
 };
 
 // The ports tested: the first, which has no synchronized mode, and one that has it.

@@ -12,6 +12,10 @@ constexpr std::int32_t triggerStateId = 300201;      // FG_TRIGGERSTATE
 constexpr std::int32_t triggerQueueModeId = 300214;  // FG_TRIGGERQUEUE_MODE
 constexpr std::int32_t framesPerSecondId = 90;       // FG_TRIGGER_FRAMESPERSECOND
 constexpr std::int32_t generator0WidthId = 300219;   // FG_TRIGGER_PULSEFORMGEN0_WIDTH, which rounds to ticks
+constexpr std::int32_t generator0DelayId = 300218;   // FG_TRIGGER_PULSEFORMGEN0_DELAY, which rounds to ticks
+constexpr std::int32_t generator1WidthId = 300223;   // FG_TRIGGER_PULSEFORMGEN1_WIDTH, which truncates to ticks
+// What a delay, width or rate that conflicts with the trigger period answers.
+constexpr std::int32_t timingConflict = -2079;
 
 constexpr std::uint32_t generatorMode = 1;     // ATM_GENERATOR
 constexpr std::uint32_t externalMode = 2;      // ATM_EXTERNAL

@@ -127,12 +127,16 @@ bool fitsPeriod(double period, double delay, double width, double downscale) {
   return period > bound;
 }
 
+// A delay or a width is judged on the ticks it writes, as its getter then answers them and as every
+// later check of the period reads them back: a value is taken exactly when the trigger can start
+// with it, and a value that writes the ticks of one taken is taken too.
 void setGeneratorDelay(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
+  const std::uint32_t ticks = toTicks(value, true);
   applySetting(set.block.*generator.delay, value, checkRange(value, 0.0, longestDelay), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
-    if (!fitsPeriod(storedPeriod(set), value, held.width, set.block.*generator.downscale))
+    if (!fitsPeriod(storedPeriod(set), ticksToMicroseconds(ticks), held.width, set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
-    writeRegister(set, generator.roles.delay, toTicks(value, true));
+    writeRegister(set, generator.roles.delay, ticks);
   });
 }
 
@@ -140,7 +144,7 @@ void setGeneratorWidth(const CameraSet& set, const GeneratorFields& generator, d
   const std::uint32_t ticks = toTicks(value, generator.roundsWidth);
   applySetting(set.block.*generator.width, value, checkWidth(value, ticks, generator.roundsWidth), throwOnError, [&] {
     const ReadBack held = readBack(set, generator);
-    if (!fitsPeriod(storedPeriod(set), held.delay, value, set.block.*generator.downscale))
+    if (!fitsPeriod(storedPeriod(set), held.delay, ticksToMicroseconds(ticks), set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
     writeRegister(set, generator.roles.width, ticks);
   });
@@ -200,7 +204,11 @@ void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnEr
     for (std::size_t n = 0; n < own.size(); ++n)
       if (!fitsPeriod(period, held[n].delay, held[n].width, set.block.*own[n].downscale))
         throw int{AppletError::TriggerTimingConflict};
+    // Noted as the stored rate's once written: a write that fails may leave any period.
+    std::uint32_t& noted = set.block.triggerRouting.periodOfRate;
+    noted = 0;
     writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks - periodTicksNotCounted));
+    noted = 1;
   });
 }
 

@@ -173,6 +173,7 @@ void setTriggerQueueMode(const CameraSet& set, std::uint32_t value, bool throwOn
       [&] {
         if (set.block.areaTriggerMode == TriggerMode::Generator) return;
         if (value != queueOn) {
+          set.block.triggerRouting.periodOfRate = 0;  // the shortest period, not the rate's
           writeRegister(set, Role::GeneratorMinimumPeriod, unqueuedPeriod);
           writeRegister(set, Role::QueueFullValue, 1);
           writeRegister(set, Role::QueueEnabled, 0);

@@ -1,7 +1,9 @@
 // The trigger-mode controller of a camera port. A change of the area-trigger mode
 // or of the trigger state runs a fixed sequence of steps on the port's trigger unit, chosen by the
 // old and the new (mode, state) pair, and then renews the access flags of the port's trigger
-// parameter descriptions. Also the software trigger.
+// parameter descriptions. The steps note what they leave in the block's record of the unit, so that
+// the set after one that a design write cut short can leave the unit as the plain way to its pair
+// would. Also the software trigger.
 #include "applets/common/trigger/TriggerModeController.h"
 
 #include <algorithm>
@@ -30,13 +32,17 @@ using Role = DesignRegisterRole;
 using namespace TriggerMode;
 using namespace TriggerState;
 
-enum class Step : std::uint8_t { Hold, Start, Rearm, Clear, Ground, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1 };
+// Prime readies the trigger generator as a start does but leaves it held; GroundFromCache leaves
+// the camera trigger and the outputs as re-application and then grounding do, whatever the state.
+enum class Step : std::uint8_t {
+  Hold, Prime, Start, Rearm, Clear, Ground, GroundFromCache, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1
+};
 
-// A transition's steps in order: a cell's (at most six), with room for the routing steps a way
-// into the active state may add, one per part of the routing.
+// A transition's steps in order: a cell's (at most six), with room for the steps that put right
+// what the cell leaves undone (at most eight, into a stop).
 struct Steps {
   static constexpr std::size_t cellCapacity = 6;
-  static constexpr std::size_t capacity = cellCapacity + 4;
+  static constexpr std::size_t capacity = cellCapacity + 8;
   constexpr Steps() = default;
   constexpr Steps(std::initializer_list<Step> list) : count(list.size()) {
     if (list.size() > cellCapacity) throw "a transition has at most six steps";
@@ -53,6 +59,9 @@ struct Steps {
     count += added.count;
   }
   void push(Step step) { steps[count++] = step; }
+  void append(const Steps& added) {
+    for (const Step step : added) push(step);
+  }
 
   std::array<Step, capacity> steps{};
   std::size_t count = 0;
@@ -147,19 +156,23 @@ std::size_t outputCount(const CameraSet& set) {
   return std::min<std::size_t>(set.profile.triggerOutputCount, triggerUnit::largestOutputCount);
 }
 
-// The generator started again at the stored rate, its queue on or off; the rate is judged and
-// stored again as its settled value, the one every start judges.
-void restartGenerator(const CameraSet& set, std::uint32_t queue) {
+// The trigger generator readied at the stored rate, its queue on or off, and left held; the rate is
+// judged and stored again as its settled value, the one every start judges.
+void primeGenerator(const CameraSet& set, std::uint32_t queue) {
   writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
   writeRegister(set, Role::GeneratorsEnableQueue, queue);
   setTriggerFramesPerSecond(set, set.block.triggerFramesPerSecond, true);
   writeRegister(set, Role::PulseFormGeneratorsEnable, 1);
+}
+void restartGenerator(const CameraSet& set, std::uint32_t queue) {
+  primeGenerator(set, queue);
   writeRegister(set, Role::GeneratorsClearQueuePulse, 0);
 }
 
 void perform(const CameraSet& set, Step step) {
   switch (step) {
     case Hold: return writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
+    case Prime: return primeGenerator(set, 0);
     case Start: return restartGenerator(set, 0);
     case Rearm:
       writeRegister(set, Role::DownscaleClear, 2);
@@ -171,6 +184,7 @@ void perform(const CameraSet& set, Step step) {
         writeRegister(set, triggerUnit::generatorRoles[k].clearDownscale, 2);
       return;
     case Ground: return resetTriggerOutputs(set, false);
+    case GroundFromCache: return groundOnCachedSources(set);
     case Reapply: return resetTriggerOutputs(set, true);
     case Ext0: return writeRegister(set, Role::TriggerModeSelectExternal, 0);
     case Ext1: return writeRegister(set, Role::TriggerModeSelectExternal, 1);
@@ -181,22 +195,40 @@ void perform(const CameraSet& set, Step step) {
   }
 }
 
-// What a step leaves of the port's routing: restarting the generator releases it and enables the
-// pulse-form generators, as Pfg1 does. The outputs note grounding and re-applying themselves as
-// they write (so a grounding cut short is noted too); what they note agrees with this.
+// The generator readied: its queue as given, the stored rate's period, the pulse-form generators
+// enabled; held or released.
+TriggerRouting readied(TriggerRouting routing, std::uint32_t queue, std::uint32_t held) {
+  routing.queueEnable = queue;
+  routing.periodOfRate = 1;
+  routing.pulseFormGeneratorsEnable = 1;
+  routing.generatorHeld = held;
+  return routing;
+}
+
+// What a step leaves of the port's trigger unit (the clears are pulses and leave no setting).
 TriggerRouting routedBy(TriggerRouting routing, Step step) {
   switch (step) {
     case Clear: break;
     case Hold: routing.generatorHeld = 1; break;
-    case Start:
-    case Rearm:
-      routing.generatorHeld = 0;
-      routing.pulseFormGeneratorsEnable = 1;
-      break;
+    case Prime: return readied(routing, 0, 1);
+    case Start: return readied(routing, 0, 0);
+    case Rearm: return readied(routing, 1, 0);
     case Pfg1: routing.pulseFormGeneratorsEnable = 1; break;
     case Pfg0: routing.pulseFormGeneratorsEnable = 0; break;
-    case Ground: routing.outputsFollowSources = false; break;
-    case Reapply: routing.outputsFollowSources = true; break;
+    // Grounding keeps the inverts, those of the cached sources only where the outputs were on them.
+    case Ground:
+      routing.outputs = routing.outputs == onCachedSources || routing.outputs == outputsGrounded ? outputsGrounded
+                                                                                                 : unknownRouting;
+      break;
+    case GroundFromCache:
+      routing.cameraTrigger = onCachedSources;
+      routing.outputs = outputsGrounded;
+      break;
+    // Re-application runs in no asynchronous stop, where the sources are only cached.
+    case Reapply:
+      routing.cameraTrigger = onCachedSources;
+      routing.outputs = onCachedSources;
+      break;
     case Ext0: routing.externalSelect = 0; break;
     case Ext1: routing.externalSelect = 1; break;
     case Slave0: routing.slaveMode = 0; break;
@@ -205,20 +237,30 @@ TriggerRouting routedBy(TriggerRouting routing, Step step) {
   return routing;
 }
 
-// The selects and enables of the routing that steps write.
+// The settings of the record that steps write.
 constexpr std::uint32_t TriggerRouting::*writtenSettings[] = {
-    &TriggerRouting::externalSelect, &TriggerRouting::slaveMode, &TriggerRouting::pulseFormGeneratorsEnable,
-    &TriggerRouting::generatorHeld};
+    &TriggerRouting::cameraTrigger, &TriggerRouting::outputs,
+    &TriggerRouting::externalSelect, &TriggerRouting::slaveMode,
+    &TriggerRouting::pulseFormGeneratorsEnable, &TriggerRouting::generatorHeld,
+    &TriggerRouting::queueEnable, &TriggerRouting::periodOfRate};
 
-// What a step that failed part way leaves of the routing: whatever it writes, as `routedBy` tells,
-// is unknown. The outputs note themselves as not following their sources when a write of theirs
-// fails.
+// A record whose every setting holds `value`.
+TriggerRouting recordOf(std::uint32_t value) {
+  TriggerRouting routing;
+  for (const auto setting : writtenSettings) routing.*setting = value;
+  return routing;
+}
+
+// What a step that failed part way leaves: whatever it writes, as `routedBy` tells (a setting it
+// changes from unknown or from 1), is unknown.
 TriggerRouting unknownAfter(TriggerRouting routing, Step step) {
-  TriggerRouting unknown;
-  for (const auto setting : writtenSettings) unknown.*setting = unknownRouting;
-  const TriggerRouting written = routedBy(unknown, step);
+  const TriggerRouting unknown = recordOf(unknownRouting);
+  const TriggerRouting ones = recordOf(1);
+  const TriggerRouting fromUnknown = routedBy(unknown, step);
+  const TriggerRouting fromOnes = routedBy(ones, step);
   for (const auto setting : writtenSettings)
-    if (written.*setting != unknownRouting) routing.*setting = unknownRouting;
+    if (fromUnknown.*setting != unknown.*setting || fromOnes.*setting != ones.*setting)
+      routing.*setting = unknownRouting;
   routing.interrupted = true;
   return routing;
 }
@@ -236,24 +278,74 @@ void run(const CameraSet& set, Step step) {
   routing = routedBy(routing, step);
 }
 
-// The routing of an active port, by its mode alone: every output on its cached source, the
-// external trigger selected in the external mode, the slave mode in the synchronized mode, the
-// pulse-form generators enabled.
-constexpr TriggerRouting activeRouting(std::uint32_t mode) {
-  return {.outputsFollowSources = true,
-          .externalSelect = mode == External ? 1u : 0u,
-          .slaveMode = mode == Synchronized ? 1u : 0u,
-          .pulseFormGeneratorsEnable = 1};
+// What a run of steps leaves.
+TriggerRouting routedByAll(TriggerRouting routing, const Steps& steps) {
+  for (const Step step : steps) routing = routedBy(routing, step);
+  return routing;
 }
 
-// The steps that take `routing` to an active port's in `mode`.
-Steps routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
-  const TriggerRouting needed = activeRouting(mode);
+// What the plain way to a pair leaves: from start-up the mode set, then the active state, then the
+// stop. Active, every output on its cached source, the external trigger selected in the external
+// mode; stopped asynchronously the outputs grounded (the camera trigger stays on its source); the
+// slave mode in the synchronized mode, whose pulse-form generators a stop disables; the generator
+// released with its queue in the external and software modes, held by a stop in the generator mode,
+// without its queue. The synchronized mode's own generator is left as it is: that mode takes the
+// master's pulses.
+constexpr TriggerRouting plainRouting(std::uint32_t mode, std::uint32_t state) {
+  const bool stopped = state != Active;
+  return {.cameraTrigger = onCachedSources,
+          .outputs = state == AsyncStop ? outputsGrounded : onCachedSources,
+          .externalSelect = mode == External && !stopped ? 1u : 0u,
+          .slaveMode = mode == Synchronized ? 1u : 0u,
+          .pulseFormGeneratorsEnable = mode == Synchronized && stopped ? 0u : 1u,
+          .generatorHeld = mode == Generator && stopped ? 1u : 0u,
+          .queueEnable = mode == Generator ? 0u : 1u,
+          .periodOfRate = 1};
+}
+
+bool generatorAsPlain(const TriggerRouting& routing, const TriggerRouting& plain) {
+  return routing.generatorHeld == plain.generatorHeld && routing.queueEnable == plain.queueEnable &&
+         routing.periodOfRate == plain.periodOfRate &&
+         routing.pulseFormGeneratorsEnable == plain.pulseFormGeneratorsEnable;
+}
+
+// The step that starts the mode's generator: with its queue in the external and software modes.
+constexpr Step generatorStart(std::uint32_t mode) { return mode == Generator ? Start : Rearm; }
+
+// The steps that take `routing` to an active port's in `mode`: those that route, which go before
+// the first step that lets pulses out, and those that let them out, which go last.
+struct RoutingSteps {
+  Steps routing;
+  Steps releasing;
+};
+RoutingSteps routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
+  const TriggerRouting needed = plainRouting(mode, Active);
+  RoutingSteps added;
+  if (routing.slaveMode != needed.slaveMode) added.routing.push(needed.slaveMode == 1 ? Slave1 : Slave0);
+  if (routing.externalSelect != needed.externalSelect)
+    (needed.externalSelect == 1 ? added.releasing : added.routing).push(needed.externalSelect == 1 ? Ext1 : Ext0);
+  if (routing.cameraTrigger != needed.cameraTrigger || routing.outputs != needed.outputs) added.routing.push(Reapply);
+  if (routing.pulseFormGeneratorsEnable != needed.pulseFormGeneratorsEnable) added.releasing.push(Pfg1);
+  return added;
+}
+
+// The steps that take `routing` to the plain way's stopped pair, the mode's pulses stopped first: an
+// asynchronous stop grounds the outputs before, and puts them right on the cache after; a
+// synchronous one routes them to their sources after. The generator is then readied where it stays
+// held, and started where the mode leaves it running, behind the external trigger's deselect.
+Steps stopSteps(const TriggerRouting& routing, std::uint32_t mode, std::uint32_t state) {
+  const TriggerRouting plain = plainRouting(mode, state);
   Steps added;
-  if (routing.slaveMode != needed.slaveMode) added.push(needed.slaveMode == 1 ? Slave1 : Slave0);
-  if (routing.externalSelect != needed.externalSelect) added.push(needed.externalSelect == 1 ? Ext1 : Ext0);
-  if (!routing.outputsFollowSources) added.push(Reapply);
-  if (routing.pulseFormGeneratorsEnable != needed.pulseFormGeneratorsEnable) added.push(Pfg1);
+  if (plain.outputs == outputsGrounded && routing.outputs != outputsGrounded) added.push(Ground);
+  if (plain.generatorHeld == 1 && routing.generatorHeld != 1) added.push(Hold);
+  if (routing.externalSelect != plain.externalSelect) added.push(Ext0);
+  if (plain.pulseFormGeneratorsEnable == 0 && routing.pulseFormGeneratorsEnable != 0) added.push(Pfg0);
+  if (routing.slaveMode != plain.slaveMode) added.push(plain.slaveMode == 1 ? Slave1 : Slave0);
+  const TriggerRouting stopped = routedByAll(routing, added);
+  if (stopped.cameraTrigger != plain.cameraTrigger || stopped.outputs != plain.outputs)
+    added.push(plain.outputs == outputsGrounded ? GroundFromCache : Reapply);
+  if (mode != Synchronized && !generatorAsPlain(routedByAll(routing, added), plain))
+    added.push(mode == Generator ? Prime : Rearm);
   return added;
 }
 
@@ -271,31 +363,27 @@ const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_
   return nullptr;
 }
 
-// What puts right an interrupted port whose new pair has no cell (an equal pair among them): in
-// the active state the generator started again where it may be held, by the step that starts it
-// in the mode (the synchronized mode takes the master's pulses); stopped, the mode's own way from
-// the active state into the stop.
-Steps recoveryOf(const TriggerRouting& routing, std::uint32_t mode, std::uint32_t state) {
-  if (state != Active) {
-    const Steps* stop = stepsOf(mode, Active, mode, state);
-    return stop != nullptr ? *stop : Steps{};
-  }
-  if (routing.generatorHeld == 0 || mode == Synchronized) return {};
-  return {mode == Generator ? Start : Rearm};
-}
-
 // A cell's steps as they stand; a pair without a cell runs none unless the port was interrupted.
-// A change into the active state adds the routing steps that the cell, after the path that led to
-// the old pair, leaves undone, before the cell's first step that lets pulses out; no cell unroutes
-// after that step. A path that already routes right adds none.
+// Into the active state, the generator's start where the mode's generator is not as a start leaves
+// it, and the steps that the cell, after the path that led to the old pair, leaves undone of the
+// routing: those that route before the first step that lets pulses out (no cell unroutes after
+// it), those that let pulses out last; a path that already routes right adds none. Into a stop, an
+// interrupted port then takes the steps that leave it as the plain way would.
 Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
   const TriggerRouting& noted = set.block.triggerRouting;
   if (cell == nullptr && !noted.interrupted) return {};
-  Steps transition = cell != nullptr ? *cell : recoveryOf(noted, newMode, newState);
-  if (newState != Active) return transition;
-  TriggerRouting routing = noted;
-  for (const Step step : transition) routing = routedBy(routing, step);
-  transition.insertBefore(releasesPulses, routingSteps(routing, newMode));
+  Steps transition = cell != nullptr ? *cell : Steps{};
+  if (newState != Active) {
+    if (noted.interrupted)
+      for (const Step step : stopSteps(routedByAll(noted, transition), newMode, newState)) transition.push(step);
+    return transition;
+  }
+  if (newMode != Synchronized &&
+      !generatorAsPlain(routedByAll(noted, transition), plainRouting(newMode, Active)))
+    transition.push(generatorStart(newMode));
+  const RoutingSteps routing = routingSteps(routedByAll(noted, transition), newMode);
+  transition.insertBefore(releasesPulses, routing.routing);
+  transition.append(routing.releasing);
   return transition;
 }
 

@@ -1,8 +1,7 @@
 // The trigger outputs of a camera port: the camera trigger and the profile's outputs (two or four),
 // each a multiplexer with a polarity inverter in the trigger unit, fed from the profile's table of
-// sources. While the port's trigger is stopped asynchronously a source is only cached, and the
-// outputs are noted as not following their sources; the trigger-mode controller applies them on
-// the way into the active state.
+// sources. While the port's trigger is stopped asynchronously a source is only cached; the
+// trigger-mode controller applies it on the way into the active state.
 #include "applets/common/trigger/TriggerOutputs.h"
 
 #include <algorithm>
@@ -26,14 +25,19 @@ struct Output {
   Role select;
   Role invert;
   std::uint32_t Block::*source;
+  std::uint32_t TriggerRouting::*noted;  // where the port's record notes the signal
 };
 constexpr Output cameraTrigger{Role::TriggerCameraSelect, Role::TriggerCameraPolarity,
-                               &Block::cameraActionCommandSource};
+                               &Block::cameraActionCommandSource, &TriggerRouting::cameraTrigger};
 constexpr std::array<Output, triggerUnit::largestOutputCount> outputs{{
-    {triggerUnit::outputRoles[0].select, triggerUnit::outputRoles[0].polarity, &Block::triggerOutSelect0},
-    {triggerUnit::outputRoles[1].select, triggerUnit::outputRoles[1].polarity, &Block::triggerOutSelect1},
-    {triggerUnit::outputRoles[2].select, triggerUnit::outputRoles[2].polarity, &Block::triggerOutSelect2},
-    {triggerUnit::outputRoles[3].select, triggerUnit::outputRoles[3].polarity, &Block::triggerOutSelect3},
+    {triggerUnit::outputRoles[0].select, triggerUnit::outputRoles[0].polarity, &Block::triggerOutSelect0,
+     &TriggerRouting::outputs},
+    {triggerUnit::outputRoles[1].select, triggerUnit::outputRoles[1].polarity, &Block::triggerOutSelect1,
+     &TriggerRouting::outputs},
+    {triggerUnit::outputRoles[2].select, triggerUnit::outputRoles[2].polarity, &Block::triggerOutSelect2,
+     &TriggerRouting::outputs},
+    {triggerUnit::outputRoles[3].select, triggerUnit::outputRoles[3].polarity, &Block::triggerOutSelect3,
+     &TriggerRouting::outputs},
 }};
 
 std::span<const Output> outputsOf(const CameraSet& set) {
@@ -47,14 +51,21 @@ const TriggerOutputSource* sourceOf(const CameraSet& set, std::uint32_t value) {
   });
   return row == sources.end() ? nullptr : &*row;
 }
+const TriggerOutputSource& cachedSourceOf(const CameraSet& set, const Output& output) {
+  const TriggerOutputSource* source = sourceOf(set, set.block.*output.source);
+  if (source == nullptr) throw int{AppletError::NotAvailable};
+  return *source;
+}
 
 void setSource(const CameraSet& set, const Output& output, std::uint32_t value, bool throwOnError) {
   const TriggerOutputSource* source = sourceOf(set, value);
   applySetting(set.block.*output.source, value, source != nullptr ? valueAccepted : AppletError::ValueOutOfRange,
                throwOnError, [&] {
-                 TriggerRouting& routing = set.block.triggerRouting;
+                 // Held back, the source leaves the signal off its cache; written, it takes a
+                 // grounded output off the ground.
+                 std::uint32_t& noted = set.block.triggerRouting.*output.noted;
                  if (set.block.triggerState == TriggerState::AsyncStop) {
-                   routing.outputsFollowSources = false;
+                   noted = unknownRouting;
                    return;
                  }
                  // A write that fails may leave the select changed while the cache keeps the
@@ -63,10 +74,11 @@ void setSource(const CameraSet& set, const Output& output, std::uint32_t value, 
                    writeRegister(set, output.select, source->select);
                    writeRegister(set, output.invert, source->invert);
                  } catch (...) {
-                   routing.outputsFollowSources = false;
-                   routing.interrupted = true;
+                   noted = unknownRouting;
+                   set.block.triggerRouting.interrupted = true;
                    throw;
                  }
+                 if (noted != onCachedSources) noted = unknownRouting;
                });
 }
 
@@ -88,21 +100,33 @@ void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwO
   setSource(set, outputs[3], value, throwOnError);
 }
 
-// Grounding leaves the invert registers, so an inverted source's output stays high; it unroutes the
-// outputs from its first write on. Re-application runs the camera trigger's and every output's
-// setter on the cache, and routes them once all have written.
+// Grounding leaves the invert registers, so an inverted source's output stays high. Re-application
+// runs the camera trigger's and every output's setter on the cache. The controller notes what
+// either left.
 void resetTriggerOutputs(const CameraSet& set, bool reapply) {
-  TriggerRouting& routing = set.block.triggerRouting;
   if (!reapply) {
     const TriggerOutputSource* ground = sourceOf(set, groundSource);
     if (ground == nullptr) throw int{AppletError::NotAvailable};
-    routing.outputsFollowSources = false;
     for (const Output& output : outputsOf(set)) writeRegister(set, output.select, ground->select);
     return;
   }
   setSource(set, cameraTrigger, set.block.*cameraTrigger.source, true);
   for (const Output& output : outputsOf(set)) setSource(set, output, set.block.*output.source, true);
-  routing.outputsFollowSources = set.block.triggerState != TriggerState::AsyncStop;
+}
+
+// What re-application and then grounding leave, written whatever the state: the camera trigger on
+// its cached source, every output on the constant level with its cached source's invert. No output
+// carries its source on the way.
+void groundOnCachedSources(const CameraSet& set) {
+  const TriggerOutputSource* ground = sourceOf(set, groundSource);
+  if (ground == nullptr) throw int{AppletError::NotAvailable};
+  const TriggerOutputSource& trigger = cachedSourceOf(set, cameraTrigger);
+  writeRegister(set, cameraTrigger.select, trigger.select);
+  writeRegister(set, cameraTrigger.invert, trigger.invert);
+  for (const Output& output : outputsOf(set)) {
+    writeRegister(set, output.select, ground->select);
+    writeRegister(set, output.invert, cachedSourceOf(set, output).invert);
+  }
 }
 
 }  // namespace velq

@@ -16,5 +16,8 @@ void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwO
 // Grounds the profile's outputs (reapply clear) or applies the cached sources again; failures are
 // thrown.
 void resetTriggerOutputs(const CameraSet& set, bool reapply);
+// The camera trigger on its cached source and every output grounded with its cached source's
+// invert, whatever the trigger state; failures are thrown.
+void groundOnCachedSources(const CameraSet& set);
 
 }  // namespace velq

@@ -9,16 +9,25 @@
 
 namespace velq {
 
-// What the trigger-mode controller last left in the design of a port's trigger routing, starting
-// from the design's power-up values; no parameter of its own. A select or enable whose write failed
-// is unknown until a step writes it again.
+// What a port's trigger unit holds of the settings that the trigger-mode controller's steps write,
+// as they were last written (by a step, or by a source's, the rate's or the queue mode's set),
+// starting from the design's power-up values (0); no parameter of its own. A setting whose write
+// failed is unknown until it is written again.
 inline constexpr std::uint32_t unknownRouting = 0xFFFFFFFF;
+// Where the camera trigger and the outputs are: on their cached sources, or (the outputs only) on
+// the constant level with their cached sources' inverts, as grounding leaves them; at power-up
+// neither.
+inline constexpr std::uint32_t onCachedSources = 1;
+inline constexpr std::uint32_t outputsGrounded = 2;
 struct TriggerRouting {
-  bool outputsFollowSources = false;  // the camera trigger and every output carry their cached sources
-  std::uint32_t externalSelect = 0;   // the external-trigger select
-  std::uint32_t slaveMode = 0;        // the slave-mode select (every port but the first)
+  std::uint32_t cameraTrigger = unknownRouting;
+  std::uint32_t outputs = unknownRouting;
+  std::uint32_t externalSelect = 0;             // the external-trigger select
+  std::uint32_t slaveMode = 0;                  // the slave-mode select (every port but the first)
   std::uint32_t pulseFormGeneratorsEnable = 0;  // the pulse-form generators' enable
   std::uint32_t generatorHeld = 0;              // 1 while the trigger generator is held
+  std::uint32_t queueEnable = 0;                // the trigger generator's queue enable
+  std::uint32_t periodOfRate = 0;               // 1 while the period register is the stored rate's
   // A change of mode or state, or a source's write, failed part way since the mode or the state was
   // last set: the next set of either puts the port right, an equal one too.
   bool interrupted = false;
