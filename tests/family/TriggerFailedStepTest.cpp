@@ -108,7 +108,7 @@ protected:
               0);
   }
 
-  // The port as the short way to `pair` leaves it, with the start-up sources.
+  // What the documents give of the port at `pair`, with the start-up sources.
   void expectPortAs(const Pair& pair, std::uint32_t port) {
     EXPECT_EQ(get(areaTriggerModeId, port), pair.mode);
     EXPECT_EQ(get(triggerStateId, port), pair.state);
@@ -204,9 +204,10 @@ protected:
     return writes;
   }
 
-  // The writes since the log was cleared let no pulses out on the way to `pair`: into the active
-  // state the mode's pulses are let out after the last routing write; into a stop they are never
-  // let out, and nothing but a grounding is routed while they can pass.
+  // The writes since the log was cleared let no pulses out on the way to `pair`, judged on the
+  // register that stops the mode's pulses: into the active state, no routing write follows the
+  // write that lets them out; into a stop, none lets them out, and nothing but a grounding is
+  // routed while they can pass. Pulses that passed before the set are none that it lets out.
   void expectNoPulsesLetOut(const Pair& pair, std::uint32_t port) {
     const PulseStop* stop = pulseStopOf(pair.mode);
     if (stop == nullptr) return;
@@ -296,15 +297,24 @@ TEST_P(TriggerFailedStepTest, ACameraTriggerSourceCutShortIsPutRightByTheNextSto
 
 // Each design write of each change through the active state fails once, from the pair reached the
 // plain way or by setting its mode and then its state; the host then sets again the value it
-// wanted, or the mode or the state the port still reads.
+// wanted, the mode or the state the port still reads, or another mode.
 TEST_P(TriggerFailedStepTest, EveryWriteOfAChangeThroughTheActiveStateFailedOnceEndsAsThePlainWay) {
-  enum class NextSet { Wanted, ModeHeld, StateHeld };
+  enum class NextSet { Wanted, ModeHeld, StateHeld, OtherMode };
+  struct Next {
+    NextSet kind;
+    std::uint32_t mode;  // the other mode
+  };
   for (const std::uint32_t port : testedPorts) {
     const PlainSettings plain = plainSettings(port);
     for (const bool plainly : {true, false}) {
       for (const Transition& transition : transitionsThroughActive(port)) {
-        for (const NextSet next : {NextSet::Wanted, NextSet::ModeHeld, NextSet::StateHeld}) {
-          const Pair wanted = next == NextSet::Wanted ? transition.to : transition.from;
+        std::vector<Next> nextSets{{NextSet::Wanted, 0}, {NextSet::ModeHeld, 0}, {NextSet::StateHeld, 0}};
+        for (const std::uint32_t mode : modesOf(port))
+          if (mode != transition.from.mode) nextSets.push_back({NextSet::OtherMode, mode});
+        for (const Next& next : nextSets) {
+          const Pair wanted = next.kind == NextSet::Wanted      ? transition.to
+                              : next.kind == NextSet::OtherMode ? Pair{next.mode, transition.from.state}
+                                                                : transition.from;
           for (std::int64_t occurrence = 1; occurrence <= mostWrites; ++occurrence) {
             SCOPED_TRACE(::testing::Message() << "port " << port << ": " << shown(transition.from)
                                               << (plainly ? " reached plainly" : "") << " to "
@@ -322,9 +332,9 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfAChangeThroughTheActiveStateFailedOnce
             if (code == 0) break;  // the change makes fewer writes (the software mode's stop none)
             ASSERT_EQ(code, boardFault);
             noteGate(wanted, port);
-            const std::int32_t answer = next == NextSet::Wanted    ? change(transition, port)
-                                        : next == NextSet::ModeHeld ? set(areaTriggerModeId, wanted.mode, port)
-                                                                    : set(triggerStateId, wanted.state, port);
+            const std::int32_t answer = next.kind == NextSet::Wanted      ? change(transition, port)
+                                        : next.kind == NextSet::StateHeld ? set(triggerStateId, wanted.state, port)
+                                                                          : set(areaTriggerModeId, wanted.mode, port);
             ASSERT_EQ(answer, 0);
             expectPortAs(wanted, port);
             EXPECT_EQ(settings(port, wanted.mode), plain.at({wanted.mode, wanted.state}));
@@ -340,7 +350,8 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfAChangeThroughTheActiveStateFailedOnce
 // Random paths of mode, state, queue-mode and source sets, a third of them with a design write
 // failing, the repairs' own writes among them. After a set of the mode or the state that succeeds
 // following a failed change or source set, the port's settings are the plain way's with the cached
-// sources. A queue-mode set is no change of the port, so its failure alone asks for no repair.
+// sources, and the set let no pulses out on the way. A queue-mode set is no change of the port, so
+// its failure alone asks for no repair.
 TEST_P(TriggerFailedStepTest, RandomPathsWithFailedWritesEndAsThePlainWayAfterEachRepair) {
   constexpr int paths = 200;
   constexpr int setsPerPath = 60;
@@ -367,6 +378,10 @@ TEST_P(TriggerFailedStepTest, RandomPathsWithFailedWritesEndAsThePlainWayAfterEa
                               : kind < 8 ? Change{triggerStateId, below(3)}
                               : kind < 9 ? Change{triggerQueueModeId, below(2)}
                                          : Change{sources[below(sources.size())], sourceValues[below(sourceValues.size())]};
+        const Pair current{get(areaTriggerModeId, port), get(triggerStateId, port)};
+        const Pair target{change.id == areaTriggerModeId ? change.value : current.mode,
+                          change.id == triggerStateId ? change.value : current.state};
+        if (repairDue) noteGate(target, port);
         const std::int32_t code = set(change.id, change.value, port);
         boardsim_fault_clear();
         shownPath += " " + std::to_string(change.id) + "=" + std::to_string(change.value) + (failing ? "!" : "") +
@@ -377,9 +392,10 @@ TEST_P(TriggerFailedStepTest, RandomPathsWithFailedWritesEndAsThePlainWayAfterEa
         }
         if (!repairDue || (change.id != areaTriggerModeId && change.id != triggerStateId)) continue;
         repairDue = false;
-        const Pair pair{get(areaTriggerModeId, port), get(triggerStateId, port)};
-        ASSERT_EQ(settings(port, pair.mode), withCachedSources(plain.at({pair.mode, pair.state}), pair, port))
+        ASSERT_EQ(settings(port, target.mode), withCachedSources(plain.at({target.mode, target.state}), target, port))
             << "port " << port << ":" << shownPath;
+        expectNoPulsesLetOut(target, port);
+        ASSERT_FALSE(HasFailure()) << "port " << port << ":" << shownPath;
       }
     }
   }

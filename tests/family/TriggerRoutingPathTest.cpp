@@ -59,7 +59,7 @@ TEST_P(TriggerRoutingPathTest, EveryWayIntoTheActiveStateRoutesAsTheShortWay) {
   }
 }
 
-// The three reproducers, by name, so that a fault shows which way it is.
+// The three ways that once left the routing wrong, by name, so that a fault shows which way it is.
 TEST_P(TriggerRoutingPathTest, TheWaysThatLeftTheRoutingWrongRouteAsTheShortWay) {
   const std::vector<Sequence> ways{
       {{triggerStateId, active}, {triggerStateId, asyncStop}, {triggerStateId, syncStop}, {triggerStateId, active}},

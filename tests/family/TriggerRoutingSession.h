@@ -40,9 +40,9 @@ struct RoutingApplet {
 inline void PrintTo(const RoutingApplet& row, std::ostream* out) { *out << row.name; }
 
 // The area-scan multiplexers take the constant level at select 3, the link-aggregation ones at 5.
-// The area-scan multiplexers take generators 0 and 1 at selects 0 and 1, the input bypass at 2 and
-// the constant level at 3; the link-aggregation ones generators 0 to 3 at 0 to 3, the input bypass at
-// 4 and the constant level at 5. The values 6 to 9 and 11 and VCC (5) invert.
+// The area-scan multiplexers take pulse-form generators 0 and 1 at selects 0 and 1, the input bypass
+// at 2 and the constant level at 3; the link-aggregation ones generators 0 to 3 at 0 to 3, the input
+// bypass at 4 and the constant level at 5. The NOT_ sources and VCC (5) set the invert.
 inline const std::vector<RoutingApplet> routingApplets{
     {"TetraPlaneMono8", "Device1_Process4_Trigger_", 3, {{0, 0}, {0, 1}, {1, 1}},
      {{0, {0, 0}}, {1, {1, 0}}, {4, {3, 0}}, {5, {3, 1}}, {6, {0, 1}}, {7, {1, 1}}, {10, {2, 0}}, {11, {2, 1}}}},

@@ -39,7 +39,7 @@ enum class Step : std::uint8_t {
 };
 
 // A transition's steps in order: a cell's (at most six), with room for the steps that put right
-// what the cell leaves undone (at most eight, into a stop).
+// what the cell leaves undone (fewer than eight).
 struct Steps {
   static constexpr std::size_t cellCapacity = 6;
   static constexpr std::size_t capacity = cellCapacity + 8;
@@ -329,17 +329,23 @@ RoutingSteps routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
   return added;
 }
 
-// The steps that take `routing` to the plain way's stopped pair, the mode's pulses stopped first: an
-// asynchronous stop grounds the outputs before, and puts them right on the cache after; a
-// synchronous one routes them to their sources after. The generator is then readied where it stays
+// The steps that stop the pulses of `mode` in `routing`: the generator held in the generator mode,
+// the external trigger deselected, the pulse-form generators off in the synchronized mode.
+Steps pulseStopSteps(const TriggerRouting& routing, std::uint32_t mode) {
+  Steps added;
+  if (mode == Generator && routing.generatorHeld != 1) added.push(Hold);
+  if (routing.externalSelect != 0) added.push(Ext0);
+  if (mode == Synchronized && routing.pulseFormGeneratorsEnable != 0) added.push(Pfg0);
+  return added;
+}
+
+// The steps that take `routing`, its mode's pulses stopped, to the plain way's stopped pair: the
+// slave select, then the outputs, on their sources in a synchronous stop, grounded with the
+// camera trigger on its source in an asynchronous one; then the generator readied where it stays
 // held, and started where the mode leaves it running, behind the external trigger's deselect.
 Steps stopSteps(const TriggerRouting& routing, std::uint32_t mode, std::uint32_t state) {
   const TriggerRouting plain = plainRouting(mode, state);
-  Steps added;
-  if (plain.outputs == outputsGrounded && routing.outputs != outputsGrounded) added.push(Ground);
-  if (plain.generatorHeld == 1 && routing.generatorHeld != 1) added.push(Hold);
-  if (routing.externalSelect != plain.externalSelect) added.push(Ext0);
-  if (plain.pulseFormGeneratorsEnable == 0 && routing.pulseFormGeneratorsEnable != 0) added.push(Pfg0);
+  Steps added = pulseStopSteps(routing, mode);
   if (routing.slaveMode != plain.slaveMode) added.push(plain.slaveMode == 1 ? Slave1 : Slave0);
   const TriggerRouting stopped = routedByAll(routing, added);
   if (stopped.cameraTrigger != plain.cameraTrigger || stopped.outputs != plain.outputs)
@@ -368,15 +374,18 @@ const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_
 // it, and the steps that the cell, after the path that led to the old pair, leaves undone of the
 // routing: those that route before the first step that lets pulses out (no cell unroutes after
 // it), those that let pulses out last; a path that already routes right adds none. Into a stop, an
-// interrupted port then takes the steps that leave it as the plain way would.
+// interrupted port has the new mode's pulses stopped before the cell and then takes the steps that
+// leave it as the plain way would.
 Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
   const TriggerRouting& noted = set.block.triggerRouting;
   if (cell == nullptr && !noted.interrupted) return {};
   Steps transition = cell != nullptr ? *cell : Steps{};
   if (newState != Active) {
-    if (noted.interrupted)
-      for (const Step step : stopSteps(routedByAll(noted, transition), newMode, newState)) transition.push(step);
-    return transition;
+    if (!noted.interrupted) return transition;
+    Steps repaired = pulseStopSteps(noted, newMode);
+    repaired.append(transition);
+    repaired.append(stopSteps(routedByAll(noted, repaired), newMode, newState));
+    return repaired;
   }
   if (newMode != Synchronized &&
       !generatorAsPlain(routedByAll(noted, transition), plainRouting(newMode, Active)))
