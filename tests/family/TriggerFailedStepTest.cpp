@@ -176,15 +176,11 @@ protected:
   // The plain way's settings with the routing of the cached sources in place of the start-up ones:
   // the camera trigger on its source, each output on its source, or grounded with its invert.
   Routing withCachedSources(Routing expected, const Pair& pair, std::uint32_t port) {
-    const std::vector<std::int32_t> ids = sourceIds();
-    const Route camera = row().sourceRoutes.at(get(ids[0], port));
-    expected["TriggerCamera_SelectTriggerCamera_Select_Select"] = camera.select;
-    expected["TriggerCamera_SelectTriggerCamera_Polarity_Invert"] = camera.invert;
-    for (std::size_t output = 0; output + 1 < ids.size(); ++output) {
-      const Route route = row().sourceRoutes.at(get(ids[output + 1], port));
-      expected[outputSelect(output)] = pair.state == asyncStop ? row().constantLevel : route.select;
-      expected["TriggerOutput_Select" + std::to_string(output) + "_Polarity_Invert"] = route.invert;
-    }
+    std::vector<Route> routes;
+    for (const std::int32_t id : sourceIds()) routes.push_back(row().sourceRoutes.at(get(id, port)));
+    if (pair.state == asyncStop)
+      for (std::size_t output = 1; output < routes.size(); ++output) routes[output].select = row().constantLevel;
+    putRoutes(expected, routes);
     return expected;
   }
 

@@ -79,12 +79,16 @@ protected:
   double rate() { return get<double>(framesPerSecondId, port); }
   std::uint64_t period() { return designValue(unitRegister(row().triggerUnit, port, periodRegister).c_str(), port); }
 
-  // The generators' times all short, then the bound's time `ticks` long; the trigger stopped.
-  void bindRate(const Bound& bound, std::uint64_t ticks) {
+  // The trigger stopped at a slow rate, the generators' times all short.
+  void shortenTimes() {
     ASSERT_EQ(set(triggerStateId, syncStop, port), 0);
     ASSERT_EQ(setRate(slowRate), 0);
     for (const std::int32_t id : {generator0WidthId, generator1WidthId}) ASSERT_EQ(setDouble(id, shortWidth, port), 0);
     ASSERT_EQ(setDouble(generator0DelayId, 0.0, port), 0);
+  }
+  // The times short, then the bound's time `ticks` long.
+  void bindRate(const Bound& bound, std::uint64_t ticks) {
+    ASSERT_NO_FATAL_FAILURE(shortenTimes());
     ASSERT_EQ(setDouble(bound.id, microsecondsOf(ticks), port), 0);
   }
 
@@ -188,28 +192,20 @@ constexpr std::uint64_t tickCounts[] = {251, 252, 255, 300, 301, 977, 1000, 1499
 double nextUp(double value) { return std::nextafter(value, std::numeric_limits<double>::infinity()); }
 double nextDown(double value) { return std::nextafter(value, 0.0); }
 
-class PulseTimingFitTest : public AppletMatrix<SetterSession, RoutingApplet> {
+class PulseTimingFitTest : public TriggerRateFitTest {
 protected:
-  void SetUp() override {
-    constexpr std::int32_t withDefaults = 0;
-    ASSERT_NE(create(withDefaults), nullptr);
-  }
-
-  // Stopped, every delay and width short, then the rate whose period lies `ticks` ticks long (a
-  // fraction included); answers that period as the applet holds it, 1e6 / the rate's answer.
+  // The times short, then the rate whose period lies `ticks` ticks long (a fraction included);
+  // answers that period as the applet holds it, 1e6 / the rate's answer.
   double periodAt(double ticks) {
-    EXPECT_EQ(set(triggerStateId, syncStop, port), 0);
-    EXPECT_EQ(setDouble(framesPerSecondId, slowRate, port), 0);
-    for (const std::int32_t id : {generator0WidthId, generator1WidthId}) EXPECT_EQ(setDouble(id, shortWidth, port), 0);
-    EXPECT_EQ(setDouble(generator0DelayId, 0.0, port), 0);
-    EXPECT_EQ(setDouble(framesPerSecondId, 1e6 / (ticks * microsecondsPerTick), port), 0);
-    return 1e6 / get<double>(framesPerSecondId, port);
+    EXPECT_NO_FATAL_FAILURE(shortenTimes());
+    EXPECT_EQ(setRate(1e6 / (ticks * microsecondsPerTick)), 0);
+    return 1e6 / rate();
   }
 
   // Taken and read back as `ticks` ticks, then the trigger starts and stops.
   void expectTakenAs(const Timed& timed, double value, std::uint64_t ticks) {
     ASSERT_EQ(setDouble(timed.id, value, port), 0) << value;
-    EXPECT_EQ(get<double>(timed.id, port), static_cast<double>(ticks) * 16.0 / 1000.0) << value;
+    EXPECT_EQ(get<double>(timed.id, port), microsecondsOf(ticks)) << value;
     EXPECT_EQ(set(triggerStateId, active, port), 0) << value;
     EXPECT_EQ(set(triggerStateId, syncStop, port), 0) << value;
   }
@@ -221,8 +217,6 @@ protected:
     EXPECT_EQ(set(triggerStateId, active, port), 0) << value;
     EXPECT_EQ(set(triggerStateId, syncStop, port), 0) << value;
   }
-
-  std::uint32_t port = 0;
 };
 
 // Rounding: with the period three quarters of a tick past a count, a value a hair below it rounds
@@ -267,7 +261,7 @@ TEST_P(PulseTimingFitTest, AValueTypedBelowThePeriodThatWritesTicksAboveItIsRefu
     SCOPED_TRACE(::testing::Message() << tried.value << " at " << tried.rate);
     ASSERT_EQ(set(triggerStateId, syncStop), 0);
     ASSERT_EQ(setDouble(generator0WidthId, shortWidth), 0);
-    ASSERT_EQ(setDouble(framesPerSecondId, tried.rate), 0);
+    ASSERT_EQ(setRate(tried.rate), 0);
     EXPECT_EQ(setDouble(tried.id, tried.value), timingConflict);
     EXPECT_EQ(set(triggerStateId, active), 0);
   }
@@ -276,14 +270,10 @@ TEST_P(PulseTimingFitTest, AValueTypedBelowThePeriodThatWritesTicksAboveItIsRefu
 // At the highest rate taken with a width of 4.08 (255 ticks), a width of 4.085 writes the same 255
 // ticks and is taken too.
 TEST_P(PulseTimingFitTest, AValueThatWritesTheTicksOfOneTakenIsTaken) {
-  ASSERT_EQ(set(triggerStateId, syncStop), 0);
-  ASSERT_EQ(setDouble(generator0WidthId, 4.08), 0);
-  constexpr int triedRates = 64;
-  double rate = 1e6 / 4.08;
-  for (int tried = 0; tried < triedRates && setDouble(framesPerSecondId, rate) != 0; ++tried) rate = nextDown(rate);
-  ASSERT_EQ(setDouble(framesPerSecondId, rate), 0) << "no rate taken";
-  const Timed& width = timedValues[0];
-  ASSERT_NO_FATAL_FAILURE(expectTakenAs(width, 4.085, 255));
+  constexpr std::uint64_t widthTicks = 255;
+  ASSERT_NO_FATAL_FAILURE(bindRate(bounds[0], widthTicks));
+  ASSERT_EQ(setRate(highestTakenRate(widthTicks)), 0);
+  ASSERT_NO_FATAL_FAILURE(expectTakenAs(timedValues[0], 4.085, widthTicks));
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, PulseTimingFitTest, ::testing::ValuesIn(routingApplets), AppletName{});

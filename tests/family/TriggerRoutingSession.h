@@ -106,18 +106,21 @@ protected:
     for (auto& [rest, value] : held) value = unitValue(port, rest);
     return held;
   }
+  // The camera trigger's route, then each output's, into the registers they name.
+  static void putRoutes(Routing& routing, const std::vector<Route>& routes) {
+    routing["TriggerCamera_SelectTriggerCamera_Select_Select"] = routes[0].select;
+    routing["TriggerCamera_SelectTriggerCamera_Polarity_Invert"] = routes[0].invert;
+    for (std::size_t output = 0; output + 1 < routes.size(); ++output) {
+      const std::string select = "TriggerOutput_Select" + std::to_string(output);
+      routing[select + "_Select_Select"] = routes[output + 1].select;
+      routing[select + "_Polarity_Invert"] = routes[output + 1].invert;
+    }
+  }
   // What an active port in `mode` holds with the start-up sources: the external trigger selected
   // in the external mode only, the slave mode in the synchronized mode only, the generators enabled.
   Routing activeRouting(std::uint32_t port, std::uint32_t mode) const {
     Routing expected;
-    const std::vector<Route>& routes = row().startUpRoutes;
-    expected["TriggerCamera_SelectTriggerCamera_Select_Select"] = routes[0].select;
-    expected["TriggerCamera_SelectTriggerCamera_Polarity_Invert"] = routes[0].invert;
-    for (std::size_t output = 0; output + 1 < routes.size(); ++output) {
-      const std::string select = "TriggerOutput_Select" + std::to_string(output);
-      expected[select + "_Select_Select"] = routes[output + 1].select;
-      expected[select + "_Polarity_Invert"] = routes[output + 1].invert;
-    }
+    putRoutes(expected, row().startUpRoutes);
     expected["TriggerMode_SelectExternal_Select"] = mode == trigger::externalMode ? 1 : 0;
     if (port != 0) expected["Synchronize_SlaveMode_Select"] = mode == trigger::synchronizedMode ? 1 : 0;
     expected["PulseFormGenerators_Enable_Select"] = 1;

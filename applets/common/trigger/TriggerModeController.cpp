@@ -303,10 +303,13 @@ constexpr TriggerRouting plainRouting(std::uint32_t mode, std::uint32_t state) {
           .periodOfRate = 1};
 }
 
+// The settings of the record that a start of the generator writes.
+constexpr std::uint32_t TriggerRouting::*generatorSettings[] = {
+    &TriggerRouting::generatorHeld, &TriggerRouting::queueEnable, &TriggerRouting::periodOfRate,
+    &TriggerRouting::pulseFormGeneratorsEnable};
+
 bool generatorAsPlain(const TriggerRouting& routing, const TriggerRouting& plain) {
-  return routing.generatorHeld == plain.generatorHeld && routing.queueEnable == plain.queueEnable &&
-         routing.periodOfRate == plain.periodOfRate &&
-         routing.pulseFormGeneratorsEnable == plain.pulseFormGeneratorsEnable;
+  return std::ranges::all_of(generatorSettings, [&](const auto setting) { return routing.*setting == plain.*setting; });
 }
 
 // The step that starts the mode's generator: with its queue in the external and software modes.

@@ -51,10 +51,19 @@ const TriggerOutputSource* sourceOf(const CameraSet& set, std::uint32_t value) {
   });
   return row == sources.end() ? nullptr : &*row;
 }
-const TriggerOutputSource& cachedSourceOf(const CameraSet& set, const Output& output) {
-  const TriggerOutputSource* source = sourceOf(set, set.block.*output.source);
+// A source the table must have: the cached one of a signal, or the ground.
+const TriggerOutputSource& listedSource(const CameraSet& set, std::uint32_t value) {
+  const TriggerOutputSource* source = sourceOf(set, value);
   if (source == nullptr) throw int{AppletError::NotAvailable};
   return *source;
+}
+const TriggerOutputSource& cachedSourceOf(const CameraSet& set, const Output& output) {
+  return listedSource(set, set.block.*output.source);
+}
+
+void writeRoute(const CameraSet& set, const Output& output, std::uint32_t select, std::uint32_t invert) {
+  writeRegister(set, output.select, select);
+  writeRegister(set, output.invert, invert);
 }
 
 void setSource(const CameraSet& set, const Output& output, std::uint32_t value, bool throwOnError) {
@@ -71,8 +80,7 @@ void setSource(const CameraSet& set, const Output& output, std::uint32_t value, 
                  // A write that fails may leave the select changed while the cache keeps the
                  // source it had.
                  try {
-                   writeRegister(set, output.select, source->select);
-                   writeRegister(set, output.invert, source->invert);
+                   writeRoute(set, output, source->select, source->invert);
                  } catch (...) {
                    noted = unknownRouting;
                    set.block.triggerRouting.interrupted = true;
@@ -105,9 +113,8 @@ void setTriggerOutSelect3(const CameraSet& set, std::uint32_t value, bool throwO
 // either left.
 void resetTriggerOutputs(const CameraSet& set, bool reapply) {
   if (!reapply) {
-    const TriggerOutputSource* ground = sourceOf(set, groundSource);
-    if (ground == nullptr) throw int{AppletError::NotAvailable};
-    for (const Output& output : outputsOf(set)) writeRegister(set, output.select, ground->select);
+    const std::uint32_t ground = listedSource(set, groundSource).select;
+    for (const Output& output : outputsOf(set)) writeRegister(set, output.select, ground);
     return;
   }
   setSource(set, cameraTrigger, set.block.*cameraTrigger.source, true);
@@ -118,15 +125,10 @@ void resetTriggerOutputs(const CameraSet& set, bool reapply) {
 // its cached source, every output on the constant level with its cached source's invert. No output
 // carries its source on the way.
 void groundOnCachedSources(const CameraSet& set) {
-  const TriggerOutputSource* ground = sourceOf(set, groundSource);
-  if (ground == nullptr) throw int{AppletError::NotAvailable};
+  const std::uint32_t ground = listedSource(set, groundSource).select;
   const TriggerOutputSource& trigger = cachedSourceOf(set, cameraTrigger);
-  writeRegister(set, cameraTrigger.select, trigger.select);
-  writeRegister(set, cameraTrigger.invert, trigger.invert);
-  for (const Output& output : outputsOf(set)) {
-    writeRegister(set, output.select, ground->select);
-    writeRegister(set, output.invert, cachedSourceOf(set, output).invert);
-  }
+  writeRoute(set, cameraTrigger, trigger.select, trigger.invert);
+  for (const Output& output : outputsOf(set)) writeRoute(set, output, ground, cachedSourceOf(set, output).invert);
 }
 
 }  // namespace velq
