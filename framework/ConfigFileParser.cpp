@@ -142,6 +142,31 @@ void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(std::string_view key, double
   writeConfigFileValue(key, numberText(value, std::chars_format::general, doublePrecision));
 }
 
+double Fg_ConfigFileParser::keptDouble(double value) {
+  return atofWithoutLocale(numberText(value, std::chars_format::general, doublePrecision));
+}
+
+// The kept value's digits as a whole mantissa of 12 digits with its power of ten, one unit less;
+// 100000000000 less one unit is 999999999999 at the next lower power.
+double Fg_ConfigFileParser::keptDoubleBelow(double value) {
+  const std::string scientific = numberText(keptDouble(value), std::chars_format::scientific, doublePrecision - 1);
+  const std::size_t exponentAt = scientific.find('e');
+  std::string digits = scientific.substr(0, exponentAt);
+  digits.erase(1, 1);  // the decimal point
+  std::int64_t mantissa = 0;
+  std::int32_t exponent = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), mantissa);
+  const std::string_view power = std::string_view(scientific).substr(exponentAt + 1);
+  std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(), exponent);
+  constexpr std::int64_t smallestMantissa = 100000000000;
+  exponent -= doublePrecision - 1;
+  if (--mantissa < smallestMantissa) {
+    mantissa = 10 * smallestMantissa - 1;
+    --exponent;
+  }
+  return atofWithoutLocale(numberText(mantissa) + "e" + numberText(exponent));
+}
+
 std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
   std::string name = "[Port ";
   name.push_back(static_cast<char>('A' + port));

@@ -68,6 +68,10 @@ public:
   void writeConfigFileUInt64Key(std::string_view key, std::uint64_t value);
   // At most 12 significant digits in their shortest form.
   void wrtiteConfigFileDoubleKey(std::string_view key, double value);
+  // What a file keeps of a double: the value its 12 digits read back as.
+  static double keptDouble(double value);
+  // The next value of at most 12 significant digits below what a file keeps of a positive value.
+  static double keptDoubleBelow(double value);
   // "[Port A]" for port 0, and on by letter.
   static std::string portSectionName(std::int32_t port);
   // An empty line, then the port's section line.

@@ -29,8 +29,13 @@ using namespace trigger;
 constexpr std::int64_t boardFault = -1;
 // More writes than any change makes.
 constexpr std::int64_t mostWrites = 64;
+// A width of 64 s, beyond the 125 ms period of the start-up rate, and one of 4 ms within it.
+constexpr std::uint64_t longWidthTicks = 4000000000;
+constexpr double fittingWidth = 4000.0;
 
 constexpr const char* generatorHoldRegister = "Generators_ClearQueuePulse_Mode";
+constexpr const char* slaveSelectRegister = "Synchronize_SlaveMode_Select";
+constexpr const char* generatorsEnableRegister = "PulseFormGenerators_Enable_Select";
 
 struct Pair {
   std::uint32_t mode;
@@ -51,7 +56,7 @@ struct PulseStop {
 constexpr PulseStop pulseStops[] = {
     {generatorMode, generatorHoldRegister, 1},
     {externalMode, "TriggerMode_SelectExternal_Select", 0},
-    {synchronizedMode, "PulseFormGenerators_Enable_Select", 0},
+    {synchronizedMode, generatorsEnableRegister, 0},
 };
 const PulseStop* pulseStopOf(std::uint32_t mode) {
   for (const PulseStop& stop : pulseStops)
@@ -129,6 +134,23 @@ protected:
     }
   }
 
+  // A fresh board whose design holds generator 0's width of the port at longWidthTicks, and an
+  // instance made on it without the default set.
+  void restartWithLongWidth(std::uint32_t port) {
+    freeInstance();
+    boardsim_reset();
+    board_ = boardsim_create_board();
+    const std::string width = unitRegister(port, "PulseFormGenerators_PulseFormGenerator0_Width_Width");
+    ASSERT_EQ(boardsim_set_design_value(board_, width.c_str(), port, longWidthTicks), 0);
+    constexpr std::int32_t withoutDefaults = 1;
+    ASSERT_NE(create(withoutDefaults), nullptr);
+  }
+
+  // The write that follows the grounding of every output and then the slave select's.
+  std::int64_t writesAfterGroundingAndSlaveSelect() const {
+    return static_cast<std::int64_t>(row().startUpRoutes.size() - 1) + 2;
+  }
+
   static std::string outputSelect(std::size_t output) {
     return "TriggerOutput_Select" + std::to_string(output) + "_Select_Select";
   }
@@ -203,14 +225,20 @@ protected:
   // The writes since the log was cleared let no pulses out on the way to `pair`, judged on the
   // register that stops the mode's pulses: into the active state, no routing write follows the
   // write that lets them out; into a stop, none lets them out, and nothing but a grounding is
-  // routed while they can pass. Pulses that passed before the set are none that it lets out.
+  // routed while they can pass. Pulses that passed before the set are none that it lets out. On a
+  // port with a slave select, the master's pulses pass while that select and the pulse-form
+  // generators' enable are both on: in any mode nothing but a grounding, or the select turned
+  // off, is routed while they pass, those that passed before the set included.
   void expectNoPulsesLetOut(const Pair& pair, std::uint32_t port) {
     const PulseStop* stop = pulseStopOf(pair.mode);
-    if (stop == nullptr) return;
     std::uint64_t gate = gateBefore_;
+    Gates master = masterBefore_;
     bool letOut = false;
     for (const UnitWrite& write : unitWrites(port)) {
-      if (write.unitRegister == stop->unitRegister) {
+      const bool masterPassed = master.slave == 1 && master.generators == 1;
+      if (write.unitRegister == slaveSelectRegister) master.slave = write.value;
+      if (write.unitRegister == generatorsEnableRegister) master.generators = write.value;
+      if (stop != nullptr && write.unitRegister == stop->unitRegister) {
         const bool opens = write.value != stop->value && gate == stop->value;
         EXPECT_FALSE(pair.state != active && opens) << "the pulses are let out into the stop";
         letOut = letOut || opens;
@@ -219,10 +247,14 @@ protected:
       }
       const bool routes = startsWith(write.unitRegister, "TriggerCamera_SelectTriggerCamera_") ||
                           startsWith(write.unitRegister, "TriggerOutput_Select") ||
-                          write.unitRegister == "Synchronize_SlaveMode_Select";
+                          write.unitRegister == slaveSelectRegister;
       if (!routes) continue;
       const bool grounds = write.unitRegister.ends_with("_Select_Select") &&
                            startsWith(write.unitRegister, "TriggerOutput_Select") && write.value == row().constantLevel;
+      const bool closesMaster = write.unitRegister == slaveSelectRegister && write.value == 0;
+      EXPECT_FALSE(masterPassed && !grounds && !closesMaster)
+          << write.unitRegister << " is routed while the master's pulses pass";
+      if (stop == nullptr) continue;
       if (pair.state == active) {
         EXPECT_FALSE(letOut) << write.unitRegister << " is routed after the pulses were let out";
       } else {
@@ -230,15 +262,24 @@ protected:
       }
     }
   }
-  // The register that stops the mode's pulses, as it was before the set whose writes are checked.
+  // The registers that stop the mode's pulses and the master's, as they were before the set whose
+  // writes are checked.
   void noteGate(const Pair& pair, std::uint32_t port) {
     const PulseStop* stop = pulseStopOf(pair.mode);
     gateBefore_ = stop != nullptr ? unitValue(port, stop->unitRegister) : 0;
+    masterBefore_ = port != 0 ? Gates{unitValue(port, slaveSelectRegister), unitValue(port, generatorsEnableRegister)}
+                              : Gates{};
     boardsim_log_clear();
   }
 
 private:
+  // The slave select and the pulse-form generators' enable, through which the master's pulses pass.
+  struct Gates {
+    std::uint64_t slave = 0;
+    std::uint64_t generators = 0;
+  };
   std::uint64_t gateBefore_ = 0;
+  Gates masterBefore_;
 };
 
 // The port active in the generator mode; the stop's second write (output 1's grounding) fails, so
@@ -289,6 +330,108 @@ TEST_P(TriggerFailedStepTest, ACameraTriggerSourceCutShortIsPutRightByTheNextSto
   EXPECT_EQ(set(triggerStateId, asyncStop, port), 0);
   expectPortAs({externalMode, asyncStop}, port);
   EXPECT_EQ(unitValue(port, "TriggerCamera_SelectTriggerCamera_Select_Select"), row().startUpRoutes[0].select);
+}
+
+// Port 1 active; a change of mode fails at its first write after the outputs' grounding and the
+// slave select's write, leaving the select as given; the set of a mode that follows routes without
+// letting the master's pulses pass. From the software mode to the synchronized one, the select left
+// on, then into the generator mode: the select goes off before anything is routed. From the
+// synchronized mode to the software one, the select left off, then the synchronized mode again:
+// the pulse-form generators go off before the select goes on and the outputs are routed, and on last.
+TEST_P(TriggerFailedStepTest, ARepairRoutesWhileNoPulsesOfTheMasterPass) {
+  struct Repair {
+    Pair from;
+    std::uint32_t refusedMode;
+    std::uint64_t slaveSelectLeft;
+    std::uint32_t nextMode;
+  };
+  constexpr std::uint32_t port = 1;
+  for (const Repair& repair : {Repair{{softwareMode, active}, synchronizedMode, 1, generatorMode},
+                               Repair{{synchronizedMode, active}, softwareMode, 0, synchronizedMode}}) {
+    SCOPED_TRACE(::testing::Message() << shown(repair.from) << " to mode " << repair.refusedMode);
+    ASSERT_EQ(setPair(repair.from, port), 0);
+    failWrite(writesAfterGroundingAndSlaveSelect());
+    EXPECT_EQ(set(areaTriggerModeId, repair.refusedMode, port), boardFault);
+    boardsim_fault_clear();
+    ASSERT_EQ(unitValue(port, slaveSelectRegister), repair.slaveSelectLeft);
+    const Pair next{repair.nextMode, active};
+    noteGate(next, port);
+    EXPECT_EQ(set(areaTriggerModeId, repair.nextMode, port), 0);
+    expectPortAs(next, port);
+    expectNoPulsesLetOut(next, port);
+    restart();
+  }
+}
+
+// Every stop and every change of mode while stopped, from the start-up pair (generator mode,
+// stopped synchronously): the equal stop, the other stop, then each mode in both stops, back to the
+// generator mode.
+Sequence stoppedChanges(std::uint32_t port) {
+  Sequence changes{{triggerStateId, syncStop}, {triggerStateId, asyncStop}};
+  for (const std::uint32_t mode : modesOf(port)) {
+    if (mode == generatorMode) continue;
+    for (const Change change : {Change{areaTriggerModeId, mode}, Change{triggerStateId, syncStop},
+                                Change{triggerStateId, asyncStop}})
+      changes.push_back(change);
+  }
+  changes.push_back({areaTriggerModeId, generatorMode});
+  return changes;
+}
+
+// A design that holds generator 0's width at 4,000,000,000 ticks (64 s), as an earlier host can
+// leave the board, with the start-up rate of 8 Hz: the start is refused before any step and the
+// port stays as it was. Every stop and change of mode while stopped is then taken and leaves the
+// port as on a board where no start was refused; once the width fits, the start is taken.
+TEST_P(TriggerFailedStepTest, AStartTheRateRefusesLeavesThePortAsItWas) {
+  for (const std::uint32_t port : testedPorts) {
+    SCOPED_TRACE(::testing::Message() << "port " << port);
+    const Sequence changes = stoppedChanges(port);
+    std::vector<Routing> expected;
+    ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
+    for (const Change& change : changes) {
+      ASSERT_EQ(set(change.id, change.value, port), 0);
+      expected.push_back(settings(port, get(areaTriggerModeId, port)));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
+    EXPECT_EQ(set(triggerStateId, active, port), timingConflict);
+    EXPECT_EQ(get(triggerStateId, port), syncStop);
+    Sequence applied;
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+      applied.push_back(changes[index]);
+      ASSERT_EQ(set(changes[index].id, changes[index].value, port), 0) << shown(applied);
+      EXPECT_EQ(settings(port, get(areaTriggerModeId, port)), expected[index]) << shown(applied);
+    }
+    ASSERT_EQ(setDouble(generator0WidthId, fittingWidth, port), 0);
+    EXPECT_EQ(set(triggerStateId, active, port), 0);
+    expectPortAs({generatorMode, active}, port);
+  }
+}
+
+// The same width, and a stop that a design write cut short: the start is refused before any step
+// and the port stays part way; every stop and change of mode while stopped puts it right without
+// judging the rate, and once the width fits the start is taken and ends as the plain way.
+TEST_P(TriggerFailedStepTest, AStartTheRateRefusesAfterAFailedWriteLeavesThePortToBePutRight) {
+  for (const std::uint32_t port : testedPorts) {
+    SCOPED_TRACE(::testing::Message() << "port " << port);
+    const PlainSettings plain = plainSettings(port);
+    ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
+    failWrite(1);
+    EXPECT_EQ(set(triggerStateId, asyncStop, port), boardFault);
+    boardsim_fault_clear();
+    EXPECT_EQ(set(triggerStateId, active, port), timingConflict);
+    for (const Change& change : stoppedChanges(port)) {
+      const Pair pair{get(areaTriggerModeId, port), get(triggerStateId, port)};
+      const Pair target{change.id == areaTriggerModeId ? change.value : pair.mode,
+                        change.id == triggerStateId ? change.value : pair.state};
+      ASSERT_EQ(set(change.id, change.value, port), 0) << shown(target);
+      expectPortAs(target, port);
+    }
+    ASSERT_EQ(setDouble(generator0WidthId, fittingWidth, port), 0);
+    EXPECT_EQ(set(triggerStateId, active, port), 0);
+    expectPortAs({generatorMode, active}, port);
+    EXPECT_EQ(settings(port, generatorMode), plain.at({generatorMode, active}));
+  }
 }
 
 // Each design write of each change through the active state fails once, from the pair reached the

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "tests/applets/common/SetterSession.h"
 #include "tests/family/TriggerRoutingSession.h"
 #include "tests/family/TriggerUnitParameters.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -70,7 +74,9 @@ constexpr Change cycle[] = {
 // An instance after the default set, its generators shortened to the one time under test.
 class TriggerRateFitTest : public AppletMatrix<SetterSession, RoutingApplet> {
 protected:
-  void SetUp() override {
+  void SetUp() override { recreate(); }
+  void recreate() {
+    freeInstance();
     constexpr std::int32_t withDefaults = 0;
     ASSERT_NE(create(withDefaults), nullptr);
   }
@@ -167,6 +173,49 @@ TEST_P(TriggerRateFitTest, ARateWhosePeriodSettlesOnTheWidthIsRefused) {
     for (const std::uint32_t state : {active, syncStop, active, syncStop, active, asyncStop, active})
       EXPECT_EQ(set(triggerStateId, state), 0) << state;
   }
+}
+
+// A configuration file keeps 12 significant digits of the rate. At the highest rate a width allows,
+// those of the rate itself can lie above it; saved, the rate comes back from the file into a fresh
+// instance within those 12 digits, and the trigger starts at it.
+TEST_P(TriggerRateFitTest, TheHighestRateTakenComesBackFromItsFile) {
+  const ScratchFolder scratch{runningTestName()};
+  const std::string file = (scratch.path() / "top.dcf").string();
+  for (const std::uint32_t tested : testedPorts) {
+    port = tested;
+    for (const Bound& bound : {bounds[0], bounds[2]}) {
+      for (std::uint64_t ticks = 251; ticks <= 1451; ticks += 50) {
+        SCOPED_TRACE(::testing::Message() << "port " << port << ", " << bound.name << " " << ticks << " ticks");
+        ASSERT_NO_FATAL_FAILURE(recreate());
+        ASSERT_NO_FATAL_FAILURE(bindRate(bound, ticks));
+        ASSERT_EQ(setRate(highestTakenRate(ticks)), 0);
+        const double saved = rate();
+        ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(recreate());
+        ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
+        EXPECT_NEAR(rate(), saved, saved * 1e-11);
+        EXPECT_EQ(set(triggerStateId, active, port), 0);
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// The 12 digits of 245098.03921568615, the highest rate taken with a width of 4.08, are
+// 245098.039216, above that rate: the file holds the next value of 12 digits below it.
+TEST_P(TriggerRateFitTest, ARateSavedAtTheTopOfItsRangeIsLoadedBack) {
+  const ScratchFolder scratch{runningTestName()};
+  const std::string file = (scratch.path() / "top.dcf").string();
+  ASSERT_EQ(setDouble(generator0WidthId, 4.08), 0);
+  ASSERT_EQ(setRate(245098.03921568615), 0);
+  ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
+  std::ifstream saved{file};
+  const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("FG_TRIGGER_FRAMESPERSECOND=245098.039215;"), std::string::npos) << text;
+  ASSERT_NO_FATAL_FAILURE(recreate());
+  ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
+  EXPECT_NEAR(rate(), 245098.039215, 1e-6);
+  EXPECT_EQ(set(triggerStateId, active), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, TriggerRateFitTest, ::testing::ValuesIn(routingApplets), AppletName{});

@@ -117,6 +117,28 @@ INSTANTIATE_TEST_SUITE_P(Values, DoubleKeyLine,
                                          DoubleCase{-2.5, "-2.5"},
                                          DoubleCase{123456789012345.0, "1.23456789012e+14"}));
 
+// What a file keeps of a value, and the next value of 12 significant digits below it, down across a
+// power of ten too.
+struct KeptCase {
+  double value;
+  double kept;
+  double below;
+};
+
+class KeptDouble : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptDouble, IsTheValueOfTwelveDigitsAndTheNextOneBelowIt) {
+  EXPECT_EQ(Fg_ConfigFileParser::keptDouble(GetParam().value), GetParam().kept);
+  EXPECT_EQ(Fg_ConfigFileParser::keptDoubleBelow(GetParam().value), GetParam().below);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, KeptDouble,
+                         ::testing::Values(KeptCase{8.000000000000002, 8.0, 7.99999999999},
+                                           KeptCase{245098.03921568615, 245098.039216, 245098.039215},
+                                           KeptCase{100000.0000000004, 100000.0, 99999.9999999},
+                                           KeptCase{0.01455191522836685, 0.0145519152284, 0.0145519152283},
+                                           KeptCase{6250000.0, 6250000.0, 6249999.99999}));
+
 // ---- Replacing a saved file ----
 
 TEST_F(ConfigFolder, AnExistingFileStaysAsItWasUntilTheNewOneIsCommitted) {

@@ -19,11 +19,12 @@ namespace velq::linkAggregation::description {
 using namespace velq::description;
 using namespace velq::sharedDescription;
 
-// The camera's width, the region's width and its x offset go in steps of the design's `widthStep`.
+// The camera's width, the region's width and its x offset go in steps of the design's `widthStep`;
+// the MTU goes in steps of 8, the unit of a packet's payload after its first 4 bytes.
 template <std::uint32_t widthStep>
 inline constexpr std::array<Row, 4> camera{{
     {{}, "Input Format", "FG_GBE_CAMTYPE", ProfileEnumeration{ProfileTable::CameraFormats}, 7, 1, "", FG_GBE_CAMTYPE},
-    {{}, "MTU size", "FG_MTU_SIZE", UInt32{44, 9036, 4}, 3, 2, "byte", FG_MTU_SIZE},
+    {{}, "MTU size", "FG_MTU_SIZE", UInt32{44, 9036, 8}, 3, 2, "byte", FG_MTU_SIZE},
     {{}, "Swap Channels", "FG_SWAP_CHANNELS", Enumeration{enums::yesNo}, 7, 1, "", FG_SWAP_CHANNELS},
     {{}, "Camera Width", "FG_CAMERA_WIDTH", UInt32{16, 4096, widthStep}, 3, 1, "pixel", FG_CAMERA_WIDTH},
 }};

@@ -44,7 +44,8 @@ struct IntegerKey {
   Loading loading;
   Check<std::uint32_t> check;
 };
-// With a getter, saving writes what the hardware holds rather than the block's value.
+// With a getter, saving writes what it answers (what the hardware holds, or a value that loading
+// takes back) rather than the block's value.
 struct DoubleKey {
   const char* name;
   double Block::*field;

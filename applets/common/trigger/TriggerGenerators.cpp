@@ -15,6 +15,7 @@
 #include "applets/common/trigger/TriggerGetters.h"
 #include "applets/common/trigger/TriggerParameterIds.h"
 #include "applets/common/vocabulary/ParameterIds.h"
+#include "framework/ConfigFileParser.h"
 #include "framework/ParameterValues.h"
 #include "framework/Truncation.h"
 
@@ -75,8 +76,8 @@ constexpr std::array<GeneratorFields, triggerUnit::largestGeneratorCount> genera
 }};
 
 // The applet's generators, the first pulseFormGeneratorCount of the table.
-std::span<const GeneratorFields> generatorsOf(const CameraSet& set) {
-  return std::span{generators}.first(std::min<std::size_t>(set.profile.pulseFormGeneratorCount, generators.size()));
+std::span<const GeneratorFields> generatorsOf(const AppletProfile& profile) {
+  return std::span{generators}.first(std::min<std::size_t>(profile.pulseFormGeneratorCount, generators.size()));
 }
 
 // Microseconds to ticks, rounded to the nearest tick or truncated. A truncated product that lies a
@@ -105,8 +106,7 @@ struct ReadBack {
   double delay;
   double width;
 };
-ReadBack readBack(const CameraSet& set, const GeneratorFields& generator) {
-  const CameraGet get = readBackOf(set);
+ReadBack readBack(const CameraGet& get, const GeneratorFields& generator) {
   ReadBack held{};
   generator.readDelay(get, &held.delay);
   generator.readWidth(get, &held.width);
@@ -133,7 +133,7 @@ bool fitsPeriod(double period, double delay, double width, double downscale) {
 void setGeneratorDelay(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
   const std::uint32_t ticks = toTicks(value, true);
   applySetting(set.block.*generator.delay, value, checkRange(value, 0.0, longestDelay), throwOnError, [&] {
-    const ReadBack held = readBack(set, generator);
+    const ReadBack held = readBack(readBackOf(set), generator);
     if (!fitsPeriod(storedPeriod(set), ticksToMicroseconds(ticks), held.width, set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
     writeRegister(set, generator.roles.delay, ticks);
@@ -143,7 +143,7 @@ void setGeneratorDelay(const CameraSet& set, const GeneratorFields& generator, d
 void setGeneratorWidth(const CameraSet& set, const GeneratorFields& generator, double value, bool throwOnError) {
   const std::uint32_t ticks = toTicks(value, generator.roundsWidth);
   applySetting(set.block.*generator.width, value, checkWidth(value, ticks, generator.roundsWidth), throwOnError, [&] {
-    const ReadBack held = readBack(set, generator);
+    const ReadBack held = readBack(readBackOf(set), generator);
     if (!fitsPeriod(storedPeriod(set), held.delay, ticksToMicroseconds(ticks), set.block.*generator.downscale))
       throw int{AppletError::TriggerTimingConflict};
     writeRegister(set, generator.roles.width, ticks);
@@ -171,7 +171,7 @@ void setGeneratorDownscale(const CameraSet& set, const GeneratorFields& generato
       set.block.*generator.downscale, value, checkRange(value, lowestDownscale(set, generator), largestDownscale),
       throwOnError,
       [&] {
-        const ReadBack held = readBack(set, generator);
+        const ReadBack held = readBack(readBackOf(set), generator);
         if (!fitsPeriod(storedPeriod(set), held.delay, held.width, value))
           throw int{AppletError::DownscaleTimingConflict};
         writeRegister(set, generator.roles.downscale, value);
@@ -187,29 +187,64 @@ void setGeneratorPhase(const CameraSet& set, const GeneratorFields& generator, s
       [&] { publishDownscaleLimit(set, generator); });
 }
 
+// A settled rate is in range when its period is.
+std::int32_t checkRateRange(double settled) {
+  return checkRange(periodTicks(settled), shortestPeriodTicks, longestPeriodTicks);
+}
+
+// Whether the trigger can start at a settled rate with what the design holds of every generator;
+// every generator is read back before any is judged.
+bool rateFits(const CameraGet& get, double settled) {
+  const std::span<const GeneratorFields> own = generatorsOf(get.profile);
+  std::array<ReadBack, generators.size()> held{};
+  for (std::size_t n = 0; n < own.size(); ++n) held[n] = readBack(get, own[n]);
+  const double period = periodAt(settled);
+  for (std::size_t n = 0; n < own.size(); ++n)
+    if (!fitsPeriod(period, held[n].delay, held[n].width, get.block.*own[n].downscale)) return false;
+  return true;
+}
+
+// The settled rate's period written to the generator, noted as the stored rate's once written: a
+// write that fails may leave any period.
+void writePeriod(const CameraSet& set, double settled) {
+  std::uint32_t& noted = set.block.triggerRouting.periodOfRate;
+  noted = 0;
+  const auto counted = static_cast<std::uint32_t>(periodTicks(settled) - periodTicksNotCounted);
+  writeRegister(set, Role::GeneratorMinimumPeriod, counted);
+  noted = 1;
+}
+
 }  // namespace
 
-// The settled value is what is judged, written and stored, so that a start, which sets the stored
-// rate again, judges and writes what the first set did.
+// The settled value is what is judged, written and stored, so that a start, which writes the stored
+// rate again, writes what the first set did.
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError) {
   const double settled = settledRate(rate);
-  const std::uint64_t ticks = periodTicks(settled);
-  const std::int32_t range = checkRange(ticks, shortestPeriodTicks, longestPeriodTicks);
-  applySetting(set.block.triggerFramesPerSecond, settled, range, throwOnError, [&] {
-    // Every generator is read back before any is judged.
-    const std::span<const GeneratorFields> own = generatorsOf(set);
-    std::array<ReadBack, generators.size()> held{};
-    for (std::size_t n = 0; n < own.size(); ++n) held[n] = readBack(set, own[n]);
-    const double period = periodAt(settled);
-    for (std::size_t n = 0; n < own.size(); ++n)
-      if (!fitsPeriod(period, held[n].delay, held[n].width, set.block.*own[n].downscale))
-        throw int{AppletError::TriggerTimingConflict};
-    // Noted as the stored rate's once written: a write that fails may leave any period.
-    std::uint32_t& noted = set.block.triggerRouting.periodOfRate;
-    noted = 0;
-    writeRegister(set, Role::GeneratorMinimumPeriod, static_cast<std::uint32_t>(ticks - periodTicksNotCounted));
-    noted = 1;
+  applySetting(set.block.triggerFramesPerSecond, settled, checkRateRange(settled), throwOnError, [&] {
+    if (!rateFits(readBackOf(set), settled)) throw int{AppletError::TriggerTimingConflict};
+    writePeriod(set, settled);
   });
+}
+
+void checkStoredRateFits(const CameraSet& set) {
+  if (!rateFits(readBackOf(set), settledRate(set.block.triggerFramesPerSecond)))
+    throw int{AppletError::TriggerTimingConflict};
+}
+
+void writeStoredRatePeriod(const CameraSet& set) {
+  const double settled = settledRate(set.block.triggerFramesPerSecond);
+  writePeriod(set, settled);
+  set.block.triggerFramesPerSecond = settled;
+}
+
+// A file keeps 12 significant digits. Where those of the settled rate lie beyond what the delays,
+// widths and downscales allow (a rate within a rounding of the highest they allow), the next such
+// value below is saved, the nearest that a load takes back.
+void getSavedTriggerFramesPerSecond(const CameraGet& get, void* value) {
+  const double kept = Fg_ConfigFileParser::keptDouble(settledRate(get.block.triggerFramesPerSecond));
+  const double settled = settledRate(kept);
+  const bool taken = checkRateRange(settled) == valueAccepted && rateFits(get, settled);
+  *outputOf<double>(value) = taken ? kept : Fg_ConfigFileParser::keptDoubleBelow(kept);
 }
 
 template <std::size_t generator>

@@ -157,11 +157,12 @@ std::size_t outputCount(const CameraSet& set) {
 }
 
 // The trigger generator readied at the stored rate, its queue on or off, and left held; the rate is
-// judged and stored again as its settled value, the one every start judges.
+// stored again as its settled value. A change into the active state has judged the rate before its
+// first step; a stop judges none.
 void primeGenerator(const CameraSet& set, std::uint32_t queue) {
   writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
   writeRegister(set, Role::GeneratorsEnableQueue, queue);
-  setTriggerFramesPerSecond(set, set.block.triggerFramesPerSecond, true);
+  writeStoredRatePeriod(set);
   writeRegister(set, Role::PulseFormGeneratorsEnable, 1);
 }
 void restartGenerator(const CameraSet& set, std::uint32_t queue) {
@@ -315,16 +316,19 @@ bool generatorAsPlain(const TriggerRouting& routing, const TriggerRouting& plain
 // The step that starts the mode's generator: with its queue in the external and software modes.
 constexpr Step generatorStart(std::uint32_t mode) { return mode == Generator ? Start : Rearm; }
 
-// The steps that take `routing` to an active port's in `mode`: those that route, which go before
-// the first step that lets pulses out, and those that let them out, which go last.
+// The steps that take `routing` to an active port's in `mode`: the slave select off, which only
+// stops the master's pulses and goes first; those that route, which go before the first step that
+// lets pulses out; and those that let them out, which go last.
 struct RoutingSteps {
+  Steps stopping;
   Steps routing;
   Steps releasing;
 };
 RoutingSteps routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
   const TriggerRouting needed = plainRouting(mode, Active);
   RoutingSteps added;
-  if (routing.slaveMode != needed.slaveMode) added.routing.push(needed.slaveMode == 1 ? Slave1 : Slave0);
+  if (routing.slaveMode != needed.slaveMode)
+    needed.slaveMode == 1 ? added.routing.push(Slave1) : added.stopping.push(Slave0);
   if (routing.externalSelect != needed.externalSelect)
     (needed.externalSelect == 1 ? added.releasing : added.routing).push(needed.externalSelect == 1 ? Ext1 : Ext0);
   if (routing.cameraTrigger != needed.cameraTrigger || routing.outputs != needed.outputs) added.routing.push(Reapply);
@@ -333,11 +337,13 @@ RoutingSteps routingSteps(const TriggerRouting& routing, std::uint32_t mode) {
 }
 
 // The steps that stop the pulses of `mode` in `routing`: the generator held in the generator mode,
-// the external trigger deselected, the pulse-form generators off in the synchronized mode.
+// the external trigger deselected, the master's pulses kept out (the slave select off in the modes
+// that do not take them, the pulse-form generators off in the synchronized mode).
 Steps pulseStopSteps(const TriggerRouting& routing, std::uint32_t mode) {
   Steps added;
   if (mode == Generator && routing.generatorHeld != 1) added.push(Hold);
   if (routing.externalSelect != 0) added.push(Ext0);
+  if (mode != Synchronized && routing.slaveMode != 0) added.push(Slave0);
   if (mode == Synchronized && routing.pulseFormGeneratorsEnable != 0) added.push(Pfg0);
   return added;
 }
@@ -349,7 +355,7 @@ Steps pulseStopSteps(const TriggerRouting& routing, std::uint32_t mode) {
 Steps stopSteps(const TriggerRouting& routing, std::uint32_t mode, std::uint32_t state) {
   const TriggerRouting plain = plainRouting(mode, state);
   Steps added = pulseStopSteps(routing, mode);
-  if (routing.slaveMode != plain.slaveMode) added.push(plain.slaveMode == 1 ? Slave1 : Slave0);
+  if (routedByAll(routing, added).slaveMode != plain.slaveMode) added.push(plain.slaveMode == 1 ? Slave1 : Slave0);
   const TriggerRouting stopped = routedByAll(routing, added);
   if (stopped.cameraTrigger != plain.cameraTrigger || stopped.outputs != plain.outputs)
     added.push(plain.outputs == outputsGrounded ? GroundFromCache : Reapply);
@@ -358,8 +364,14 @@ Steps stopSteps(const TriggerRouting& routing, std::uint32_t mode, std::uint32_t
   return added;
 }
 
+constexpr bool startsGenerator(Step step) { return step == Start || step == Rearm; }
+
 // The steps that let pulses out: the routing is set before them.
 constexpr bool releasesPulses(Step step) { return step == Start || step == Rearm || step == Ext1 || step == Pfg1; }
+// The steps that put a signal on the camera trigger or an output, or the master's pulses on the
+// pulse-form generators; a grounding only takes signals off.
+constexpr bool routes(Step step) { return step == Reapply || step == GroundFromCache || step == Slave1; }
+constexpr bool atStart(Step) { return true; }
 
 const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode, std::uint32_t newState) {
   if (oldMode == newMode) {
@@ -375,10 +387,12 @@ const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_
 // A cell's steps as they stand; a pair without a cell runs none unless the port was interrupted.
 // Into the active state, the generator's start where the mode's generator is not as a start leaves
 // it, and the steps that the cell, after the path that led to the old pair, leaves undone of the
-// routing: those that route before the first step that lets pulses out (no cell unroutes after
-// it), those that let pulses out last; a path that already routes right adds none. Into a stop, an
-// interrupted port has the new mode's pulses stopped before the cell and then takes the steps that
-// leave it as the plain way would.
+// routing: the slave select turned off first, those that route before the first step that lets
+// pulses out (no cell unroutes after it), those that let pulses out last; a path that already
+// routes right adds none. An interrupted port that routes into the synchronized mode has its
+// pulse-form generators off first, so that no pulses of the master pass while it routes, and on
+// last. Into a stop, an interrupted port has the new mode's pulses stopped before the cell and then
+// takes the steps that leave it as the plain way would.
 Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMode, std::uint32_t newState) {
   const TriggerRouting& noted = set.block.triggerRouting;
   if (cell == nullptr && !noted.interrupted) return {};
@@ -393,9 +407,15 @@ Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMod
   if (newMode != Synchronized &&
       !generatorAsPlain(routedByAll(noted, transition), plainRouting(newMode, Active)))
     transition.push(generatorStart(newMode));
-  const RoutingSteps routing = routingSteps(routedByAll(noted, transition), newMode);
-  transition.insertBefore(releasesPulses, routing.routing);
-  transition.append(routing.releasing);
+  const RoutingSteps added = routingSteps(routedByAll(noted, transition), newMode);
+  transition.insertBefore(releasesPulses, added.routing);
+  transition.append(added.releasing);
+  transition.insertBefore(atStart, added.stopping);
+  if (noted.interrupted && newMode == Synchronized && noted.pulseFormGeneratorsEnable != 0 &&
+      std::ranges::any_of(transition, routes)) {
+    transition.insertBefore(atStart, {Pfg0});
+    if (routedByAll(noted, transition).pulseFormGeneratorsEnable != 1) transition.push(Pfg1);
+  }
   return transition;
 }
 
@@ -429,10 +449,13 @@ void initTriggerOutputs(const CameraSet& set) {
   for (const Step step : {Ground, Hold, Reapply}) run(set, step);
 }
 
+// A change into the active state that starts the generator is refused, before any step, where the
+// stored rate does not fit the delays and widths, so that the port stays as it was.
 void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
                        std::uint32_t newState) {
-  for (const Step step : transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState))
-    run(set, step);
+  const Steps transition = transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState);
+  if (newState == Active && std::ranges::any_of(transition, startsGenerator)) checkStoredRateFits(set);
+  for (const Step step : transition) run(set, step);
   set.block.triggerRouting.interrupted = false;
   if (newMode == External) updateTriggerParameterAccessExternal(set);
   else if (newMode == Generator || newMode == Software || newMode == Synchronized) updateTriggerParameterAccess(set);

@@ -19,7 +19,7 @@ inline constexpr std::array<portKeys::PortKey, 21> modeInputAndGenerators = [] {
   return std::array<PortKey, 21>{{
       integer("FG_AREATRIGGERMODE", &Block::areaTriggerMode, setAreaTriggerMode),
       integer("FG_TRIGGERSTATE", &Block::triggerState, setTriggerState),
-      measured("FG_TRIGGER_FRAMESPERSECOND", &Block::triggerFramesPerSecond, getTriggerFramesPerSecond,
+      measured("FG_TRIGGER_FRAMESPERSECOND", &Block::triggerFramesPerSecond, getSavedTriggerFramesPerSecond,
                setTriggerFramesPerSecond),
       measured("FG_TRIGGERIN_DEBOUNCE", &Block::triggerInDebounce, getTriggerInDebounce, setTriggerInDebounce),
       integer("FG_TRIGGERIN_SRC", &Block::triggerInSrc, setTriggerInSrc),

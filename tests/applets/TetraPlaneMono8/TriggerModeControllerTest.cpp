@@ -278,14 +278,14 @@ TEST_F(TriggerModeTest, TheGeneratorsWayFromAsyncStopThroughSyncStopReappliesThe
 }
 
 // Leaving the synchronized mode while stopped writes nothing; the way into TS_ACTIVE then takes the
-// slave mode back before it starts the generator or rearms it.
+// slave mode back first, so that no pulse of the master passes on the way.
 TEST_F(TriggerModeTest, LeavingTheSynchronizedModeWhileStoppedClearsTheSlaveModeOnTheWayIntoTheActiveState) {
   struct Way {
     std::uint32_t mode;
     std::vector<Step> steps;
   };
-  for (const Way& way : {Way{G, {Clear, Slave0, Reapply, Start}}, Way{E, {Ground, Slave0, Rearm, Clear, Reapply, Ext1}},
-                         Way{S, {Ground, Slave0, Rearm, Clear, Reapply}}}) {
+  for (const Way& way : {Way{G, {Slave0, Clear, Reapply, Start}}, Way{E, {Slave0, Ground, Rearm, Clear, Reapply, Ext1}},
+                         Way{S, {Slave0, Ground, Rearm, Clear, Reapply}}}) {
     ASSERT_NO_FATAL_FAILURE(bring(1, Y, SS));
     ASSERT_EQ(set(areaTriggerMode, way.mode, 1), 0);
     EXPECT_TRUE(writes(1).empty()) << way.mode;

@@ -65,7 +65,8 @@ TEST_P(DescriptionTreeTest, SpotRowsHoldTheDocumentedLimitsAccessLevelAndUnit) {
     std::int32_t access, level;
     const char* unit;
   } rows[] = {
-      {200351, "MTU size", "FG_MTU_SIZE", 44, 9036, 4, 3, 2, "byte"},
+      // The MTU steps as its setter takes it: the value less 4 a multiple of 8.
+      {200351, "MTU size", "FG_MTU_SIZE", 44, 9036, 8, 3, 2, "byte"},
       {110133, "Camera Width", "FG_CAMERA_WIDTH", 16, 4096, row().widthStep, 3, 1, "pixel"},
       {300205, "Input Downscale", "FG_TRIGGERIN_DOWNSCALE", 1, 4294967295u, 1, 7, 2, ""},
       {300229, "Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", 0, 0, 1, 7, 2, ""},
