@@ -70,7 +70,8 @@ public:
   void wrtiteConfigFileDoubleKey(std::string_view key, double value);
   // What a file keeps of a double: the value its 12 digits read back as.
   static double keptDouble(double value);
-  // The next value of at most 12 significant digits below what a file keeps of a positive value.
+  // The next value of at most 12 significant digits below what a file keeps of a positive normal
+  // value, such as a rate; zero, negative and subnormal values lie outside its use.
   static double keptDoubleBelow(double value);
   // "[Port A]" for port 0, and on by letter.
   static std::string portSectionName(std::int32_t port);

@@ -128,9 +128,7 @@ protected:
   // A new world with one board and an instance on it after the default set, so that nothing of an
   // earlier instance stays in the board's design.
   void freshBoard() {
-    freeInstance();
-    boardsim_reset();
-    board_ = boardsim_create_board();
+    renewBoard();
     ASSERT_NE(create(withDefaults), nullptr);
   }
 

@@ -245,9 +245,10 @@ TEST_P(TriggerRateTicksTest, TheGeneratorRestartsAtTheSlowestRate) {
   }
 }
 
-// A file holds the rate the getter answers with twelve significant digits, and loading sets that
-// text: 8.000000000000002 comes back as 8, the slowest rate's 0.014551915228366848 as
-// 0.0145519152284, a hundredth of a tick short of 2^32 ticks, which writes one tick less.
+// A file holds the rate the getter answers with twelve significant digits (where the delays and
+// widths allow them), and loading sets that text: 8.000000000000002 comes back as 8, the slowest
+// rate's 0.014551915228366848 as 0.0145519152284, a hundredth of a tick short of 2^32 ticks, which
+// writes one tick less.
 TEST_P(TriggerRateTicksTest, ASavedRateLoadsBackAsItsTwelveDigits) {
   constexpr double unsavedRate = 100.0;  // in no file
   const std::vector<TakenRate> loadedRates{

@@ -29,8 +29,7 @@ using namespace trigger;
 constexpr std::int64_t boardFault = -1;
 // More writes than any change makes.
 constexpr std::int64_t mostWrites = 64;
-// A width of 64 s, beyond the 125 ms period of the start-up rate, and one of 4 ms within it.
-constexpr std::uint64_t longWidthTicks = 4000000000;
+// A width of 4 ms, within the 125 ms period of the start-up rate.
 constexpr double fittingWidth = 4000.0;
 
 constexpr const char* generatorHoldRegister = "Generators_ClearQueuePulse_Mode";
@@ -137,10 +136,8 @@ protected:
   // A fresh board whose design holds generator 0's width of the port at longWidthTicks, and an
   // instance made on it without the default set.
   void restartWithLongWidth(std::uint32_t port) {
-    freeInstance();
-    boardsim_reset();
-    board_ = boardsim_create_board();
-    const std::string width = unitRegister(port, "PulseFormGenerators_PulseFormGenerator0_Width_Width");
+    renewBoard();
+    const std::string width = unitRegister(port, generator0WidthRegister);
     ASSERT_EQ(boardsim_set_design_value(board_, width.c_str(), port, longWidthTicks), 0);
     constexpr std::int32_t withoutDefaults = 1;
     ASSERT_NE(create(withoutDefaults), nullptr);
@@ -394,7 +391,9 @@ TEST_P(TriggerFailedStepTest, AStartTheRateRefusesLeavesThePortAsItWas) {
     }
 
     ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
+    boardsim_log_clear();
     EXPECT_EQ(set(triggerStateId, active, port), timingConflict);
+    EXPECT_TRUE(unitWrites(port).empty()) << "the refused start wrote the trigger unit";
     EXPECT_EQ(get(triggerStateId, port), syncStop);
     Sequence applied;
     for (std::size_t index = 0; index < changes.size(); ++index) {
@@ -408,24 +407,33 @@ TEST_P(TriggerFailedStepTest, AStartTheRateRefusesLeavesThePortAsItWas) {
   }
 }
 
-// The same width, and a stop that a design write cut short: the start is refused before any step
-// and the port stays part way; every stop and change of mode while stopped puts it right without
-// judging the rate, and once the width fits the start is taken and ends as the plain way.
+// The same width, and a stop that a design write cut short after grounding output 0: the start is
+// refused before any step and the port stays part way; the next stop puts it right without judging
+// the rate, every later stop and change of mode while stopped is taken, and once the width fits
+// the start is taken and ends as the plain way.
 TEST_P(TriggerFailedStepTest, AStartTheRateRefusesAfterAFailedWriteLeavesThePortToBePutRight) {
   for (const std::uint32_t port : testedPorts) {
     SCOPED_TRACE(::testing::Message() << "port " << port);
     const PlainSettings plain = plainSettings(port);
     ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
-    failWrite(1);
+    failWrite(2);
     EXPECT_EQ(set(triggerStateId, asyncStop, port), boardFault);
     boardsim_fault_clear();
+    ASSERT_EQ(unitValue(port, outputSelect(0)), row().constantLevel);
+    boardsim_log_clear();
     EXPECT_EQ(set(triggerStateId, active, port), timingConflict);
+    EXPECT_TRUE(unitWrites(port).empty()) << "the refused start wrote the trigger unit";
+    bool repaired = false;
     for (const Change& change : stoppedChanges(port)) {
       const Pair pair{get(areaTriggerModeId, port), get(triggerStateId, port)};
       const Pair target{change.id == areaTriggerModeId ? change.value : pair.mode,
                         change.id == triggerStateId ? change.value : pair.state};
       ASSERT_EQ(set(change.id, change.value, port), 0) << shown(target);
       expectPortAs(target, port);
+      if (!repaired) {
+        EXPECT_EQ(settings(port, target.mode), plain.at({target.mode, target.state})) << shown(target);
+      }
+      repaired = true;
     }
     ASSERT_EQ(setDouble(generator0WidthId, fittingWidth, port), 0);
     EXPECT_EQ(set(triggerStateId, active, port), 0);

@@ -1,18 +1,19 @@
 // The trigger rate and the pulse-form generators' delays and widths fit the trigger period. The
 // highest rate that fits a delay or width keeps starting the trigger: a rate fits while the period
 // of the value it settles on (the getter's answer) stays strictly above every delay and width; the
-// setter, each start, each mode change and each queue-mode set judge that one value, so a rate once
-// taken is never refused on the way, and its read-back, set again, reads back unchanged. A delay or
+// setter, each change into the active state that starts the generator and each queue-mode set
+// judge that one value, so a rate once taken is never refused on the way, and its read-back, set
+// again, reads back unchanged. A configuration file gives every rate taken back. A delay or
 // width is judged on the ticks it writes (ticks x 16 / 1000 microseconds, what its getter answers
 // and every later check reads back), not on the value typed: it is taken exactly when the trigger
 // can start with it. A rounding delay or width can hold up to half a tick more than typed, a
 // truncating width a hair below a whole count holds that count, and either can hold less than typed.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -59,6 +60,16 @@ std::vector<std::uint64_t> boundingTicks() {
 
 // Ticks in microseconds, as the getters answer them.
 double microsecondsOf(std::uint64_t ticks) { return static_cast<double>(ticks) * 16.0 / 1000.0; }
+
+// One unit in the last of the 12 significant digits a configuration file keeps.
+double unitOfTwelfthDigit(double value) { return std::pow(10.0, std::floor(std::log10(value)) - 11.0); }
+
+std::vector<std::string> linesOf(const std::string& path) {
+  std::ifstream file{path};
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
 
 // One cycle from the active generator mode back to it: both stops, the external and the software
 // mode while active (each restarts the generator with its queue on), and the queue turned on and off.
@@ -193,7 +204,7 @@ TEST_P(TriggerRateFitTest, TheHighestRateTakenComesBackFromItsFile) {
         ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
         ASSERT_NO_FATAL_FAILURE(recreate());
         ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
-        EXPECT_NEAR(rate(), saved, saved * 1e-11);
+        EXPECT_NEAR(rate(), saved, unitOfTwelfthDigit(saved));
         EXPECT_EQ(set(triggerStateId, active, port), 0);
         if (HasFailure()) return;
       }
@@ -203,19 +214,31 @@ TEST_P(TriggerRateFitTest, TheHighestRateTakenComesBackFromItsFile) {
 
 // The 12 digits of 245098.03921568615, the highest rate taken with a width of 4.08, are
 // 245098.039216, above that rate: the file holds the next value of 12 digits below it.
-TEST_P(TriggerRateFitTest, ARateSavedAtTheTopOfItsRangeIsLoadedBack) {
+TEST_P(TriggerRateFitTest, TheHighestRateAWidthAllowsIsSavedAsTheNextTwelveDigitsBelow) {
   const ScratchFolder scratch{runningTestName()};
   const std::string file = (scratch.path() / "top.dcf").string();
   ASSERT_EQ(setDouble(generator0WidthId, 4.08), 0);
   ASSERT_EQ(setRate(245098.03921568615), 0);
   ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
-  std::ifstream saved{file};
-  const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find("FG_TRIGGER_FRAMESPERSECOND=245098.039215;"), std::string::npos) << text;
+  EXPECT_THAT(linesOf(file), ::testing::Contains("FG_TRIGGER_FRAMESPERSECOND=245098.039215;"));
   ASSERT_NO_FATAL_FAILURE(recreate());
   ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
   EXPECT_NEAR(rate(), 245098.039215, 1e-6);
   EXPECT_EQ(set(triggerStateId, active), 0);
+}
+
+// A design that holds a width the stored rate does not fit either (64 s, left by an earlier host,
+// with no default set): no value near the rate is taken, and the file keeps the rate's own digits.
+TEST_P(TriggerRateFitTest, ARateThatNoNearValueFitsIsSavedAsItsOwnDigits) {
+  const ScratchFolder scratch{runningTestName()};
+  const std::string file = (scratch.path() / "long.dcf").string();
+  renewBoard();
+  const std::string width = unitRegister(row().triggerUnit, 0, generator0WidthRegister);
+  ASSERT_EQ(boardsim_set_design_value(board_, width.c_str(), 0, longWidthTicks), 0);
+  constexpr std::int32_t withoutDefaults = 1;
+  ASSERT_NE(create(withoutDefaults), nullptr);
+  ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
+  EXPECT_THAT(linesOf(file), ::testing::Contains("FG_TRIGGER_FRAMESPERSECOND=8;"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, TriggerRateFitTest, ::testing::ValuesIn(routingApplets), AppletName{});

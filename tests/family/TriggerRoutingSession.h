@@ -80,9 +80,7 @@ protected:
   // A fresh board and instance, with the default set, as a host starts.
   void SetUp() override { restart(); }
   void restart() {
-    freeInstance();
-    boardsim_reset();
-    board_ = boardsim_create_board();
+    renewBoard();
     constexpr std::int32_t withDefaults = 0;
     ASSERT_NE(create(withDefaults), nullptr);
   }

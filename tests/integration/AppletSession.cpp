@@ -66,4 +66,10 @@ void AppletTest::freeInstance() {
   if (instance_ != nullptr) applet().Fg_FreeGrabber(&instance_);
 }
 
+void AppletTest::renewBoard() {
+  freeInstance();
+  boardsim_reset();
+  board_ = boardsim_create_board();
+}
+
 }  // namespace velq::testing

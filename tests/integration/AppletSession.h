@@ -43,6 +43,9 @@ protected:
   // Std_entry on the board; the instance lands in slot().
   host::Instance create(std::int32_t flags = 1, std::int32_t* error = nullptr);
   void freeInstance();
+  // The instance freed and the simulated world made anew with one board, which a test may preset
+  // before it creates the next instance.
+  void renewBoard();
   host::Slot slot() { return &instance_; }
   const host::AppletExports& applet() const { return library_.exports(); }
 

@@ -239,12 +239,17 @@ void writeStoredRatePeriod(const CameraSet& set) {
 
 // A file keeps 12 significant digits. Where those of the settled rate lie beyond what the delays,
 // widths and downscales allow (a rate within a rounding of the highest they allow), the next such
-// value below is saved, the nearest that a load takes back.
+// value below, the nearest that a load takes back, is saved. Where neither is taken (the design
+// holds a width that the stored rate does not fit either), the nearest stays: the rate is not
+// lowered for nothing.
 void getSavedTriggerFramesPerSecond(const CameraGet& get, void* value) {
-  const double kept = Fg_ConfigFileParser::keptDouble(settledRate(get.block.triggerFramesPerSecond));
-  const double settled = settledRate(kept);
-  const bool taken = checkRateRange(settled) == valueAccepted && rateFits(get, settled);
-  *outputOf<double>(value) = taken ? kept : Fg_ConfigFileParser::keptDoubleBelow(kept);
+  const auto taken = [&](double kept) {
+    const double settled = settledRate(kept);
+    return checkRateRange(settled) == valueAccepted && rateFits(get, settled);
+  };
+  const double nearest = Fg_ConfigFileParser::keptDouble(settledRate(get.block.triggerFramesPerSecond));
+  const double below = Fg_ConfigFileParser::keptDoubleBelow(nearest);
+  *outputOf<double>(value) = !taken(nearest) && taken(below) ? below : nearest;
 }
 
 template <std::size_t generator>

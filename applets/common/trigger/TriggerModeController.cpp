@@ -22,6 +22,7 @@
 #include "applets/common/trigger/TriggerParameterIds.h"
 #include "applets/common/vocabulary/ParameterEnums.h"
 #include "applets/common/vocabulary/ParameterIds.h"
+#include "framework/AppletError.h"
 #include "framework/ParameterValues.h"
 #include "framework/PreciseDelay.h"
 
@@ -53,14 +54,26 @@ struct Steps {
   // `added` goes in before the first step that `pred` picks, or last.
   template <typename Pred>
   void insertBefore(Pred pred, const Steps& added) {
+    makeRoom(added.count);
     Step* const at = std::find_if(steps.data(), steps.data() + count, pred);
     std::move_backward(at, steps.data() + count, steps.data() + count + added.count);
     std::copy(added.begin(), added.end(), at);
     count += added.count;
   }
-  void push(Step step) { steps[count++] = step; }
+  void prepend(const Steps& added) {
+    insertBefore([](Step) { return true; }, added);
+  }
+  void push(Step step) {
+    makeRoom(1);
+    steps[count++] = step;
+  }
   void append(const Steps& added) {
     for (const Step step : added) push(step);
+  }
+  // The tables add at most seven steps to a cell; a transition that would pass the capacity is a
+  // fault of the tables and is refused rather than written past the end.
+  void makeRoom(std::size_t added) const {
+    if (count + added > capacity) throw int{AppletError::Failed};
   }
 
   std::array<Step, capacity> steps{};
@@ -371,7 +384,6 @@ constexpr bool releasesPulses(Step step) { return step == Start || step == Rearm
 // The steps that put a signal on the camera trigger or an output, or the master's pulses on the
 // pulse-form generators; a grounding only takes signals off.
 constexpr bool routes(Step step) { return step == Reapply || step == GroundFromCache || step == Slave1; }
-constexpr bool atStart(Step) { return true; }
 
 const Steps* stepsOf(std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode, std::uint32_t newState) {
   if (oldMode == newMode) {
@@ -410,10 +422,10 @@ Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMod
   const RoutingSteps added = routingSteps(routedByAll(noted, transition), newMode);
   transition.insertBefore(releasesPulses, added.routing);
   transition.append(added.releasing);
-  transition.insertBefore(atStart, added.stopping);
+  transition.prepend(added.stopping);
   if (noted.interrupted && newMode == Synchronized && noted.pulseFormGeneratorsEnable != 0 &&
       std::ranges::any_of(transition, routes)) {
-    transition.insertBefore(atStart, {Pfg0});
+    transition.prepend({Pfg0});
     if (routedByAll(noted, transition).pulseFormGeneratorsEnable != 1) transition.push(Pfg1);
   }
   return transition;

@@ -27,6 +27,21 @@ inline std::vector<const ParameterInfoNode*> childrenOf(const ParameterInfoNode&
   return {group.group.children, group.group.children + group.group.childCount};
 }
 
+inline void appendWithEveryNodeBelow(const ParameterInfoNode& node, std::vector<const ParameterInfoNode*>& nodes) {
+  nodes.push_back(&node);
+  if (node.type == ParameterInfoType::Group)
+    for (const ParameterInfoNode* child : childrenOf(node)) appendWithEveryNodeBelow(*child, nodes);
+}
+
+// Every category, group and parameter of the port's tree from the root back, each before what it
+// holds.
+inline std::vector<const ParameterInfoNode*> everyNodeOf(const ParameterInfoNode* root) {
+  std::vector<const ParameterInfoNode*> nodes;
+  for (const ParameterInfoNode* category = root; category != nullptr; category = category->previous)
+    appendWithEveryNodeBelow(*category, nodes);
+  return nodes;
+}
+
 // The port's categories, oldest first.
 inline std::vector<const ParameterInfoNode*> categoriesOf(const ParameterInfoNode* root) {
   std::vector<const ParameterInfoNode*> categories;

@@ -18,16 +18,7 @@ class DescriptionTreeTest : public LinkAggregationMatrix<LinkAggregationSession>
 protected:
   // Every group and parameter below the port's categories, the categories included.
   void walk(std::int32_t port, const std::function<void(const ParameterInfoNode&)>& visit) {
-    for (const ParameterInfoNode* top = applet().Fg_getParameterInfo(slot(), port); top != nullptr;
-         top = top->previous)
-      visitBelow(*top, visit);
-  }
-
-private:
-  static void visitBelow(const ParameterInfoNode& node, const std::function<void(const ParameterInfoNode&)>& visit) {
-    visit(node);
-    if (node.type != Type::Group) return;
-    for (std::int32_t i = 0; i < node.group.childCount; ++i) visitBelow(*node.group.children[i], visit);
+    for (const ParameterInfoNode* node : everyNodeOf(applet().Fg_getParameterInfo(slot(), port))) visit(*node);
   }
 };
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "interfaces/ParameterInfoNode.h"
 #include "interfaces/TypedValues.h"
 #include "tests/applets/common/AppletMatrix.h"
+#include "tests/applets/common/DescriptionTreeWalk.h"
 #include "tests/family/FamilyApplets.h"
 #include "tests/integration/AppletSession.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr std::int32_t withDefaults = 0;
 constexpr std::int32_t writable = 2;
 // Its set sends a pulse, which only a port in the software trigger mode takes.
-constexpr std::int32_t sendSoftwareTriggerId = 8800;
+constexpr std::int32_t sendSoftwareTriggerId = 8800;  // FG_SENDSOFTWARETRIGGER
 
 // A described integer parameter of one port; the applets describe every integer as UInt32.
 struct SteppedParameter {
@@ -31,31 +31,22 @@ struct SteppedParameter {
   ScalarInfo<std::uint32_t> limits;
 };
 
-void visitLeaves(const ParameterInfoNode& node, const std::function<void(const ParameterInfoNode&)>& visit) {
-  if (node.type != ParameterInfoType::Group) return visit(node);
-  for (std::int32_t i = 0; i < node.group.childCount; ++i) visitLeaves(*node.group.children[i], visit);
-}
-
-class PublishedLimitsTest : public AppletMatrix<AppletTest, FamilyApplet> {
+class PublishedStepsTest : public AppletMatrix<AppletTest, FamilyApplet> {
 protected:
   // The instance on a board of its own, as a host first meets it.
   void recreate() {
-    freeInstance();
-    boardsim_reset();
-    board_ = boardsim_create_board();
+    renewBoard();
     ASSERT_NE(create(withDefaults), nullptr);
   }
 
   // Every writable integer parameter the port's description steps; an Inc of 0 publishes no step.
   std::vector<SteppedParameter> steppedParameters(std::uint32_t port) {
     std::vector<SteppedParameter> parameters;
-    for (const ParameterInfoNode* category = applet().Fg_getParameterInfo(slot(), static_cast<std::int32_t>(port));
-         category != nullptr; category = category->previous)
-      visitLeaves(*category, [&](const ParameterInfoNode& node) {
-        if (node.type == ParameterInfoType::UInt32 && (node.access & writable) != 0 && node.u32.inc != 0 &&
-            node.id != sendSoftwareTriggerId)
-          parameters.push_back({node.name, node.id, port, node.u32});
-      });
+    const ParameterInfoNode* root = applet().Fg_getParameterInfo(slot(), static_cast<std::int32_t>(port));
+    for (const ParameterInfoNode* node : everyNodeOf(root))
+      if (node->type == ParameterInfoType::UInt32 && (node->access & writable) != 0 && node->u32.inc != 0 &&
+          node->id != sendSoftwareTriggerId)
+        parameters.push_back({node->name, node->id, port, node->u32});
     return parameters;
   }
 
@@ -64,7 +55,7 @@ protected:
   }
 };
 
-TEST_P(PublishedLimitsTest, TheMinimumOneStepAboveItAndTheMaximumAreTaken) {
+TEST_P(PublishedStepsTest, TheMinimumOneStepAboveItAndTheMaximumAreTaken) {
   ASSERT_NO_FATAL_FAILURE(recreate());
   std::vector<SteppedParameter> parameters;
   for (std::uint32_t port = 0; port < row().ports; ++port) {
@@ -86,7 +77,7 @@ TEST_P(PublishedLimitsTest, TheMinimumOneStepAboveItAndTheMaximumAreTaken) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, PublishedLimitsTest, ::testing::ValuesIn(familyApplets()), AppletName{});
+INSTANTIATE_TEST_SUITE_P(Family, PublishedStepsTest, ::testing::ValuesIn(familyApplets()), AppletName{});
 
 }  // namespace
 }  // namespace velq::testing
