@@ -368,7 +368,8 @@ Steps pulseStopSteps(const TriggerRouting& routing, std::uint32_t mode) {
 Steps stopSteps(const TriggerRouting& routing, std::uint32_t mode, std::uint32_t state) {
   const TriggerRouting plain = plainRouting(mode, state);
   Steps added = pulseStopSteps(routing, mode);
-  if (routedByAll(routing, added).slaveMode != plain.slaveMode) added.push(plain.slaveMode == 1 ? Slave1 : Slave0);
+  // The pulse stops turned the select off in every other mode.
+  if (mode == Synchronized && routedByAll(routing, added).slaveMode != 1) added.push(Slave1);
   const TriggerRouting stopped = routedByAll(routing, added);
   if (stopped.cameraTrigger != plain.cameraTrigger || stopped.outputs != plain.outputs)
     added.push(plain.outputs == outputsGrounded ? GroundFromCache : Reapply);
