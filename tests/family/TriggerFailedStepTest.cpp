@@ -133,16 +133,6 @@ protected:
     }
   }
 
-  // A fresh board whose design holds generator 0's width of the port at longWidthTicks, and an
-  // instance made on it without the default set.
-  void restartWithLongWidth(std::uint32_t port) {
-    renewBoard();
-    const std::string width = unitRegister(port, generator0WidthRegister);
-    ASSERT_EQ(boardsim_set_design_value(board_, width.c_str(), port, longWidthTicks), 0);
-    constexpr std::int32_t withoutDefaults = 1;
-    ASSERT_NE(create(withoutDefaults), nullptr);
-  }
-
   // The write that follows the grounding of every output and then the slave select's.
   std::int64_t writesAfterGroundingAndSlaveSelect() const {
     return static_cast<std::int64_t>(row().startUpRoutes.size() - 1) + 2;

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "tests/applets/common/AppletMatrix.h"
-#include "tests/applets/common/SetterSession.h"
 #include "tests/family/TriggerRoutingSession.h"
 #include "tests/family/TriggerUnitParameters.h"
 #include "tests/support/ScratchFolder.h"
@@ -83,18 +82,17 @@ constexpr Change cycle[] = {
 };
 
 // An instance after the default set, its generators shortened to the one time under test.
-class TriggerRateFitTest : public AppletMatrix<SetterSession, RoutingApplet> {
+class TriggerRateFitTest : public TriggerRoutingSession {
 protected:
-  void SetUp() override { recreate(); }
-  void recreate() {
-    freeInstance();
-    constexpr std::int32_t withDefaults = 0;
-    ASSERT_NE(create(withDefaults), nullptr);
-  }
-
   std::int32_t setRate(double value) { return setDouble(framesPerSecondId, value, port); }
   double rate() { return get<double>(framesPerSecondId, port); }
-  std::uint64_t period() { return designValue(unitRegister(row().triggerUnit, port, periodRegister).c_str(), port); }
+  std::uint64_t period() { return designValue(unitRegister(port, periodRegister).c_str(), port); }
+  // Saved to the file, then loaded into a fresh instance.
+  void carryThroughFile(const std::string& file) {
+    ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
+  }
 
   // The trigger stopped at a slow rate, the generators' times all short.
   void shortenTimes() {
@@ -197,13 +195,11 @@ TEST_P(TriggerRateFitTest, TheHighestRateTakenComesBackFromItsFile) {
     for (const Bound& bound : {bounds[0], bounds[2]}) {
       for (std::uint64_t ticks = 251; ticks <= 1451; ticks += 50) {
         SCOPED_TRACE(::testing::Message() << "port " << port << ", " << bound.name << " " << ticks << " ticks");
-        ASSERT_NO_FATAL_FAILURE(recreate());
+        ASSERT_NO_FATAL_FAILURE(restart());
         ASSERT_NO_FATAL_FAILURE(bindRate(bound, ticks));
         ASSERT_EQ(setRate(highestTakenRate(ticks)), 0);
         const double saved = rate();
-        ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
-        ASSERT_NO_FATAL_FAILURE(recreate());
-        ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(carryThroughFile(file));
         EXPECT_NEAR(rate(), saved, unitOfTwelfthDigit(saved));
         EXPECT_EQ(set(triggerStateId, active, port), 0);
         if (HasFailure()) return;
@@ -219,10 +215,8 @@ TEST_P(TriggerRateFitTest, TheHighestRateAWidthAllowsIsSavedAsTheNextTwelveDigit
   const std::string file = (scratch.path() / "top.dcf").string();
   ASSERT_EQ(setDouble(generator0WidthId, 4.08), 0);
   ASSERT_EQ(setRate(245098.03921568615), 0);
-  ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
+  ASSERT_NO_FATAL_FAILURE(carryThroughFile(file));
   EXPECT_THAT(linesOf(file), ::testing::Contains("FG_TRIGGER_FRAMESPERSECOND=245098.039215;"));
-  ASSERT_NO_FATAL_FAILURE(recreate());
-  ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
   EXPECT_NEAR(rate(), 245098.039215, 1e-6);
   EXPECT_EQ(set(triggerStateId, active), 0);
 }
@@ -232,11 +226,7 @@ TEST_P(TriggerRateFitTest, TheHighestRateAWidthAllowsIsSavedAsTheNextTwelveDigit
 TEST_P(TriggerRateFitTest, ARateThatNoNearValueFitsIsSavedAsItsOwnDigits) {
   const ScratchFolder scratch{runningTestName()};
   const std::string file = (scratch.path() / "long.dcf").string();
-  renewBoard();
-  const std::string width = unitRegister(row().triggerUnit, 0, generator0WidthRegister);
-  ASSERT_EQ(boardsim_set_design_value(board_, width.c_str(), 0, longWidthTicks), 0);
-  constexpr std::int32_t withoutDefaults = 1;
-  ASSERT_NE(create(withoutDefaults), nullptr);
+  ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(0));
   ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
   EXPECT_THAT(linesOf(file), ::testing::Contains("FG_TRIGGER_FRAMESPERSECOND=8;"));
 }

@@ -84,6 +84,15 @@ protected:
     constexpr std::int32_t withDefaults = 0;
     ASSERT_NE(create(withDefaults), nullptr);
   }
+  // A fresh board whose design holds generator 0's width of the port at longWidthTicks, as an
+  // earlier host can leave it, and an instance made on it without the default set.
+  void restartWithLongWidth(std::uint32_t port) {
+    renewBoard();
+    const std::string width = unitRegister(port, trigger::generator0WidthRegister);
+    ASSERT_EQ(boardsim_set_design_value(board_, width.c_str(), port, trigger::longWidthTicks), 0);
+    constexpr std::int32_t withoutDefaults = 1;
+    ASSERT_NE(create(withoutDefaults), nullptr);
+  }
   void apply(const Sequence& sequence, std::uint32_t port) {
     for (const Change& change : sequence) ASSERT_EQ(set(change.id, change.value, port), 0) << shown(sequence);
   }
