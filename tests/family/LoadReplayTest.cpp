@@ -112,7 +112,7 @@ struct Replay {
 class LoadReplayTest : public AppletMatrix<LoadSession, FamilyApplet> {
 protected:
   void SetUp() override {
-    freshBoard();
+    createOnFreshBoard();
     const std::string saved = folder.file("keys.dcf");
     ASSERT_EQ(save(saved), 0);
     const Lines lines = readLines(saved);
@@ -123,13 +123,6 @@ protected:
     }
     std::istringstream list(run(host::Verb::List, ""));
     for (std::string index, name, id; list >> index >> name >> id;) parameterNames.push_back(name);
-  }
-
-  // A new world with one board and an instance on it after the default set, so that nothing of an
-  // earlier instance stays in the board's design.
-  void freshBoard() {
-    renewBoard();
-    ASSERT_NE(create(withDefaults), nullptr);
   }
 
   bool hasKey(const std::string& key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
@@ -148,7 +141,7 @@ protected:
   }
 
   void prepare(const Assignments& previous) {
-    freshBoard();
+    createOnFreshBoard();
     for (const std::string& assignment : previous)
       ASSERT_EQ(set(keyOf(assignment), editedPort, assignedValue(assignment)), "ok") << assignment;
   }

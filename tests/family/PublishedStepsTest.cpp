@@ -18,7 +18,6 @@
 namespace velq::testing {
 namespace {
 
-constexpr std::int32_t withDefaults = 0;
 constexpr std::int32_t writable = 2;
 // Its set sends a pulse, which only a port in the software trigger mode takes.
 constexpr std::int32_t sendSoftwareTriggerId = 8800;  // FG_SENDSOFTWARETRIGGER
@@ -33,12 +32,6 @@ struct SteppedParameter {
 
 class PublishedStepsTest : public AppletMatrix<AppletTest, FamilyApplet> {
 protected:
-  // The instance on a board of its own, as a host first meets it.
-  void recreate() {
-    renewBoard();
-    ASSERT_NE(create(withDefaults), nullptr);
-  }
-
   // Every writable integer parameter the port's description steps; an Inc of 0 publishes no step.
   std::vector<SteppedParameter> steppedParameters(std::uint32_t port) {
     std::vector<SteppedParameter> parameters;
@@ -56,7 +49,7 @@ protected:
 };
 
 TEST_P(PublishedStepsTest, TheMinimumOneStepAboveItAndTheMaximumAreTaken) {
-  ASSERT_NO_FATAL_FAILURE(recreate());
+  ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
   std::vector<SteppedParameter> parameters;
   for (std::uint32_t port = 0; port < row().ports; ++port) {
     const std::vector<SteppedParameter> described = steppedParameters(port);
@@ -70,7 +63,7 @@ TEST_P(PublishedStepsTest, TheMinimumOneStepAboveItAndTheMaximumAreTaken) {
     if (limits.inc <= limits.max - limits.min) values.push_back(limits.min + limits.inc);
     if (values.back() != limits.max) values.push_back(limits.max);
     for (const std::uint32_t value : values) {
-      ASSERT_NO_FATAL_FAILURE(recreate());
+      ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
       EXPECT_EQ(set(parameter, value), 0) << parameter.name << "@" << parameter.port << "=" << value << " (Min "
                                           << limits.min << ", Max " << limits.max << ", Inc " << limits.inc << ")";
     }

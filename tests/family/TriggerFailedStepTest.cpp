@@ -17,8 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/family/TriggerRoutingSession.h"
 #include "tests/family/TriggerUnitParameters.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace velq::testing {
 namespace {
@@ -164,14 +167,14 @@ protected:
     PlainSettings found;
     for (const std::uint32_t mode : modesOf(port)) {
       for (const std::uint32_t state : {active, asyncStop, syncStop}) {
-        restart();
+        createOnFreshBoard();
         for (const Change& change :
              {Change{areaTriggerModeId, mode}, Change{triggerStateId, active}, Change{triggerStateId, state}})
           EXPECT_EQ(set(change.id, change.value, port), 0);
         found[{mode, state}] = settings(port, mode);
       }
     }
-    restart();
+    createOnFreshBoard();
     return found;
   }
 
@@ -346,7 +349,7 @@ TEST_P(TriggerFailedStepTest, ARepairRoutesWhileNoPulsesOfTheMasterPass) {
     EXPECT_EQ(set(areaTriggerModeId, repair.nextMode, port), 0);
     expectPortAs(next, port);
     expectNoPulsesLetOut(next, port);
-    restart();
+    createOnFreshBoard();
   }
 }
 
@@ -374,13 +377,13 @@ TEST_P(TriggerFailedStepTest, AStartTheRateRefusesLeavesThePortAsItWas) {
     SCOPED_TRACE(::testing::Message() << "port " << port);
     const Sequence changes = stoppedChanges(port);
     std::vector<Routing> expected;
-    ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
+    ASSERT_NO_FATAL_FAILURE(createOnBoardWithWidth(port));
     for (const Change& change : changes) {
       ASSERT_EQ(set(change.id, change.value, port), 0);
       expected.push_back(settings(port, get(areaTriggerModeId, port)));
     }
 
-    ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
+    ASSERT_NO_FATAL_FAILURE(createOnBoardWithWidth(port));
     boardsim_log_clear();
     EXPECT_EQ(set(triggerStateId, active, port), timingConflict);
     EXPECT_TRUE(unitWrites(port).empty()) << "the refused start wrote the trigger unit";
@@ -397,6 +400,60 @@ TEST_P(TriggerFailedStepTest, AStartTheRateRefusesLeavesThePortAsItWas) {
   }
 }
 
+// Every set into the active state that starts the generator or rearms it with its queue, on a
+// board where generator 0's width or delay was made 64 s behind the instance: a change of the state
+// into the active state in the generator, external and software modes, and every change of mode
+// while active into one of them, the synchronized mode's too, is refused before any step, writes
+// nothing to the trigger unit and leaves the port's mode and state as they were. The synchronized
+// mode takes the master's pulses and starts no generator: a set into it while active is taken.
+TEST_P(TriggerFailedStepTest, EverySetThatStartsTheGeneratorIsRefusedWhereTheRateDoesNotFit) {
+  for (const std::uint32_t port : testedPorts) {
+    for (const char* longTime : {generator0WidthRegister, generator0DelayRegister}) {
+      for (const Transition& transition : transitionsThroughActive(port)) {
+        if (transition.to.state != active) continue;
+        SCOPED_TRACE(::testing::Message() << "port " << port << ", " << longTime << " long: "
+                                          << shown(transition.from) << " to " << shown(transition.to));
+        ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
+        ASSERT_EQ(setPair(transition.from, port), 0);
+        ASSERT_NO_FATAL_FAILURE(presetUnitValue(port, longTime, longTicks));
+        boardsim_log_clear();
+        if (transition.to.mode == synchronizedMode) {
+          EXPECT_EQ(change(transition, port), 0);
+          expectPortAs(transition.to, port);
+          continue;
+        }
+        EXPECT_EQ(change(transition, port), timingConflict);
+        EXPECT_TRUE(unitWrites(port).empty()) << "the refused set wrote the trigger unit";
+        EXPECT_EQ(get(areaTriggerModeId, port), transition.from.mode);
+        EXPECT_EQ(get(triggerStateId, port), transition.from.state);
+      }
+    }
+  }
+}
+
+// A configuration file that starts port 1's trigger, loaded while the board refuses a design write
+// of the start once: the load fails, the port keeps its stop, and the next set of the stop puts the
+// port right.
+TEST_P(TriggerFailedStepTest, AWriteRefusedWhileALoadStartsTheTriggerFailsTheLoad) {
+  constexpr std::uint32_t port = 1;
+  constexpr std::int32_t configLoadFailed = -5000;
+  const ScratchFolder scratch{runningTestName()};
+  const std::string file = (scratch.path() / "active.dcf").string();
+  ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
+  Lines lines = readLines(file);
+  replaceValue(lines, port, "FG_TRIGGERSTATE", std::to_string(active));
+  writeLines(lines, file);
+  const PlainSettings plain = plainSettings(port);
+  ASSERT_EQ(boardsim_fault_add("Fg_setParameterWithType", BOARDSIM_MATCH_NAME, 0,
+                               unitRegister(port, generatorsEnableRegister).c_str(), 0, boardFault),
+            0);
+  EXPECT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), configLoadFailed);
+  boardsim_fault_clear();
+  EXPECT_EQ(get(triggerStateId, port), syncStop);
+  EXPECT_EQ(set(triggerStateId, syncStop, port), 0);
+  EXPECT_EQ(settings(port, generatorMode), plain.at({generatorMode, syncStop}));
+}
+
 // The same width, and a stop that a design write cut short after grounding output 0: the start is
 // refused before any step and the port stays part way; the next stop puts it right without judging
 // the rate, every later stop and change of mode while stopped is taken, and once the width fits
@@ -405,7 +462,7 @@ TEST_P(TriggerFailedStepTest, AStartTheRateRefusesAfterAFailedWriteLeavesThePort
   for (const std::uint32_t port : testedPorts) {
     SCOPED_TRACE(::testing::Message() << "port " << port);
     const PlainSettings plain = plainSettings(port);
-    ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(port));
+    ASSERT_NO_FATAL_FAILURE(createOnBoardWithWidth(port));
     failWrite(2);
     EXPECT_EQ(set(triggerStateId, asyncStop, port), boardFault);
     boardsim_fault_clear();
@@ -502,7 +559,7 @@ TEST_P(TriggerFailedStepTest, RandomPathsWithFailedWritesEndAsThePlainWayAfterEa
     const PlainSettings plain = plainSettings(port);
     const std::vector<std::uint32_t> modes = modesOf(port);
     for (int path = 0; path < paths; ++path) {
-      restart();
+      createOnFreshBoard();
       std::string shownPath;
       bool repairDue = false;
       for (int index = 0; index < setsPerPath; ++index) {

@@ -13,12 +13,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "tests/applets/common/AppletMatrix.h"
+#include "tests/applets/common/ConfigurationLines.h"
 #include "tests/family/TriggerRoutingSession.h"
 #include "tests/family/TriggerUnitParameters.h"
 #include "tests/support/ScratchFolder.h"
@@ -63,13 +63,6 @@ double microsecondsOf(std::uint64_t ticks) { return static_cast<double>(ticks) *
 // One unit in the last of the 12 significant digits a configuration file keeps.
 double unitOfTwelfthDigit(double value) { return std::pow(10.0, std::floor(std::log10(value)) - 11.0); }
 
-std::vector<std::string> linesOf(const std::string& path) {
-  std::ifstream file{path};
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
-  return lines;
-}
-
 // One cycle from the active generator mode back to it: both stops, the external and the software
 // mode while active (each restarts the generator with its queue on), and the queue turned on and off.
 constexpr Change cycle[] = {
@@ -90,7 +83,7 @@ protected:
   // Saved to the file, then loaded into a fresh instance.
   void carryThroughFile(const std::string& file) {
     ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
-    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
     ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
   }
 
@@ -195,7 +188,7 @@ TEST_P(TriggerRateFitTest, TheHighestRateTakenComesBackFromItsFile) {
     for (const Bound& bound : {bounds[0], bounds[2]}) {
       for (std::uint64_t ticks = 251; ticks <= 1451; ticks += 50) {
         SCOPED_TRACE(::testing::Message() << "port " << port << ", " << bound.name << " " << ticks << " ticks");
-        ASSERT_NO_FATAL_FAILURE(restart());
+        ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
         ASSERT_NO_FATAL_FAILURE(bindRate(bound, ticks));
         ASSERT_EQ(setRate(highestTakenRate(ticks)), 0);
         const double saved = rate();
@@ -216,19 +209,32 @@ TEST_P(TriggerRateFitTest, TheHighestRateAWidthAllowsIsSavedAsTheNextTwelveDigit
   ASSERT_EQ(setDouble(generator0WidthId, 4.08), 0);
   ASSERT_EQ(setRate(245098.03921568615), 0);
   ASSERT_NO_FATAL_FAILURE(carryThroughFile(file));
-  EXPECT_THAT(linesOf(file), ::testing::Contains("FG_TRIGGER_FRAMESPERSECOND=245098.039215;"));
+  EXPECT_THAT(sectionOf(readLines(file), 0), ::testing::Contains("FG_TRIGGER_FRAMESPERSECOND=245098.039215;"));
   EXPECT_NEAR(rate(), 245098.039215, 1e-6);
   EXPECT_EQ(set(triggerStateId, active), 0);
 }
 
-// A design that holds a width the stored rate does not fit either (64 s, left by an earlier host,
-// with no default set): no value near the rate is taken, and the file keeps the rate's own digits.
-TEST_P(TriggerRateFitTest, ARateThatNoNearValueFitsIsSavedAsItsOwnDigits) {
+// A design that holds a width left by an earlier host, with no default set, at the start-up rate
+// of 8, which settles on a period a hair below 125000: where neither the rate's own 12 digits nor the
+// next value below fit the width (64 s), the port's section keeps the rate's own digits; where the
+// width is that period exactly (7,812,500 ticks, 125000), the value below, 7.99999999999, fits it
+// and is saved.
+TEST_P(TriggerRateFitTest, ASavedRateIsLoweredOnlyToAValueTheHeldWidthFits) {
+  struct Held {
+    std::uint64_t widthTicks;
+    const char* savedLine;
+  };
   const ScratchFolder scratch{runningTestName()};
-  const std::string file = (scratch.path() / "long.dcf").string();
-  ASSERT_NO_FATAL_FAILURE(restartWithLongWidth(0));
-  ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
-  EXPECT_THAT(linesOf(file), ::testing::Contains("FG_TRIGGER_FRAMESPERSECOND=8;"));
+  const std::string file = (scratch.path() / "held.dcf").string();
+  for (const Held& held :
+       {Held{longTicks, "FG_TRIGGER_FRAMESPERSECOND=8;"}, Held{7812500, "FG_TRIGGER_FRAMESPERSECOND=7.99999999999;"}}) {
+    for (const std::uint32_t tested : testedPorts) {
+      SCOPED_TRACE(::testing::Message() << "port " << tested << ", " << held.widthTicks << " ticks");
+      ASSERT_NO_FATAL_FAILURE(createOnBoardWithWidth(tested, held.widthTicks));
+      ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
+      EXPECT_THAT(sectionOf(readLines(file), tested), ::testing::Contains(held.savedLine));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, TriggerRateFitTest, ::testing::ValuesIn(routingApplets), AppletName{});

@@ -51,7 +51,7 @@ class TriggerRoutingPathTest : public TriggerRoutingSession {};
 TEST_P(TriggerRoutingPathTest, EveryWayIntoTheActiveStateRoutesAsTheShortWay) {
   for (const std::uint32_t port : testedPorts) {
     for (const Sequence& sequence : sequencesIntoActive(port)) {
-      ASSERT_NO_FATAL_FAILURE(restart());
+      ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
       ASSERT_NO_FATAL_FAILURE(apply(sequence, port));
       const std::uint32_t mode = get(areaTriggerModeId, port);
       ASSERT_EQ(routing(port), activeRouting(port, mode)) << "port " << port << ":" << shown(sequence);
@@ -68,7 +68,7 @@ TEST_P(TriggerRoutingPathTest, TheWaysThatLeftTheRoutingWrongRouteAsTheShortWay)
   };
   constexpr std::uint32_t port = 1;
   for (const Sequence& way : ways) {
-    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
     ASSERT_NO_FATAL_FAILURE(apply(way, port));
     EXPECT_EQ(routing(port), activeRouting(port, get(areaTriggerModeId, port))) << shown(way);
   }
@@ -109,11 +109,11 @@ TEST_P(TriggerRoutingPathTest, ACameraSavedActiveLoadsIntoAnotherBoardWithTheSam
   const ScratchFolder folder{runningTestName()};
   const std::string file = folder.file("saved.dcf");
   for (const Load& load : loads) {
-    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
     ASSERT_NO_FATAL_FAILURE(apply(load.saved, port));
     ASSERT_EQ(applet().Fg_saveConfig(slot(), file.c_str()), 0);
     const Routing saved = routing(port);
-    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
     ASSERT_NO_FATAL_FAILURE(apply(load.target, port));
     ASSERT_EQ(applet().Fg_loadConfig(slot(), file.c_str()), 0);
     EXPECT_EQ(get(triggerStateId, port), active);

@@ -77,21 +77,19 @@ using Routing = std::map<std::string, std::uint64_t>;
 
 class TriggerRoutingSession : public AppletMatrix<SetterSession, RoutingApplet> {
 protected:
-  // A fresh board and instance, with the default set, as a host starts.
-  void SetUp() override { restart(); }
-  void restart() {
+  void SetUp() override { createOnFreshBoard(); }
+  // A fresh board whose design holds generator 0's width of the port at `ticks`, as an earlier host
+  // can leave it, and an instance made on it without the default set.
+  void createOnBoardWithWidth(std::uint32_t port, std::uint64_t ticks = trigger::longTicks) {
     renewBoard();
-    constexpr std::int32_t withDefaults = 0;
-    ASSERT_NE(create(withDefaults), nullptr);
-  }
-  // A fresh board whose design holds generator 0's width of the port at longWidthTicks, as an
-  // earlier host can leave it, and an instance made on it without the default set.
-  void restartWithLongWidth(std::uint32_t port) {
-    renewBoard();
-    const std::string width = unitRegister(port, trigger::generator0WidthRegister);
-    ASSERT_EQ(boardsim_set_design_value(board_, width.c_str(), port, trigger::longWidthTicks), 0);
+    ASSERT_NO_FATAL_FAILURE(presetUnitValue(port, trigger::generator0WidthRegister, ticks));
     constexpr std::int32_t withoutDefaults = 1;
     ASSERT_NE(create(withoutDefaults), nullptr);
+  }
+  // A trigger-unit register of the port set on the board, not through the instance.
+  void presetUnitValue(std::uint32_t port, const std::string& rest, std::uint64_t value) {
+    const std::string name = unitRegister(port, rest);
+    ASSERT_EQ(boardsim_set_design_value(board_, name.c_str(), port, value), 0) << name;
   }
   void apply(const Sequence& sequence, std::uint32_t port) {
     for (const Change& change : sequence) ASSERT_EQ(set(change.id, change.value, port), 0) << shown(sequence);

@@ -34,8 +34,9 @@ inline std::string unitRegister(const std::string& triggerUnit, std::uint32_t po
 // The trigger period register, which holds the period's ticks less 9.
 inline constexpr const char* periodRegister = "Generators_Generator_MinimumPeriod_Number";
 inline constexpr const char* generator0WidthRegister = "PulseFormGenerators_PulseFormGenerator0_Width_Width";
-// A width of 4,000,000,000 ticks (64 s), beyond the 125 ms period of the start-up rate of 8 Hz, as
-// an earlier host can leave it in a design.
-inline constexpr std::uint64_t longWidthTicks = 4000000000;
+inline constexpr const char* generator0DelayRegister = "PulseFormGenerators_PulseFormGenerator0_Delay_Delay";
+// A width or delay of 4,000,000,000 ticks (64 s), beyond the 125 ms period of the start-up rate of
+// 8 Hz, as an earlier host can leave it in a design.
+inline constexpr std::uint64_t longTicks = 4000000000;
 
 }  // namespace velq::testing::trigger

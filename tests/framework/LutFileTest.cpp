@@ -246,6 +246,31 @@ TEST_F(LutFileTest, ASectionEndsAtTheNextSectionLineEvenWhenItsCountAsksForMore)
   EXPECT_EQ(read.values, (std::vector<std::int32_t>{1, 2, 0, 0}));
 }
 
+// A table's section follows the first section line that holds its name anywhere, in its letter
+// case, and runs to the next section line; a later line of the name starts none.
+struct SectionCase {
+  const char* name;
+  const char* text;
+  std::vector<std::int32_t> values;
+};
+
+class SectionLines : public LutFileTest, public testing::WithParamInterface<SectionCase> {};
+
+TEST_P(SectionLines, OnlyTheFirstSectionLineOfTheNameHeadsTheTable) {
+  LutData lut;
+  ASSERT_EQ(LutFile::readLutText(GetParam().text, lut, "[gray]"), 0);
+  EXPECT_EQ(lut.values, GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SectionLines,
+    testing::Values(SectionCase{"IndentedWithTextAfterIt", "  [gray] my table\nnrOfElements=1;\n0,5;\n", {5}},
+                    SectionCase{"TextBeforeTheBracket", "x[gray]\nnrOfElements=1;\n0,5;\n", {}},
+                    SectionCase{"OtherLetterCase", "[GRAY]\nnrOfElements=1;\n0,5;\n", {}},
+                    SectionCase{"ALaterLineOfTheNameStartsNone",
+                                "[gray]\nnrOfElements=2;\n0,10;\n[other]\n[gray]\n1,20;\n", {10, 0}}),
+    [](const testing::TestParamInfo<SectionCase>& param) { return std::string(param.param.name); });
+
 TEST_F(LutFileTest, KeysOutsideTheSectionAreNotTaken) {
   LutData lut;
   ASSERT_EQ(

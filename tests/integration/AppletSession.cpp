@@ -72,4 +72,10 @@ void AppletTest::renewBoard() {
   board_ = boardsim_create_board();
 }
 
+void AppletTest::createOnFreshBoard() {
+  renewBoard();
+  constexpr std::int32_t withDefaults = 0;
+  ASSERT_NE(create(withDefaults), nullptr);
+}
+
 }  // namespace velq::testing

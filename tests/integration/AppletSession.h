@@ -46,6 +46,9 @@ protected:
   // The instance freed and the simulated world made anew with one board, which a test may preset
   // before it creates the next instance.
   void renewBoard();
+  // A fresh board and an instance on it after the default set, as a host first meets it: nothing
+  // of an earlier instance stays in the board's design.
+  void createOnFreshBoard();
   host::Slot slot() { return &instance_; }
   const host::AppletExports& applet() const { return library_.exports(); }
 

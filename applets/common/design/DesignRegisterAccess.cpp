@@ -61,7 +61,7 @@ std::int32_t DesignRegisterAccess::writeDirect(DesignRegisterRole role, std::uin
 
 std::int32_t DesignRegisterAccess::written(std::int32_t result, bool throwOnError) const {
   if (result == AppletError::Ok) return result;
-  if (failedWrites_ != nullptr) ++failedWrites_->count;
+  for (FailedWrites* failures = failedWrites_; failures != nullptr; failures = failures->enclosing) ++failures->count;
   return fail(result, throwOnError);
 }
 

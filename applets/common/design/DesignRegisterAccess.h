@@ -13,9 +13,11 @@
 namespace velq {
 
 // The writes that the runtime or the board refused while an accessor counted them, whatever their
-// callers made of the codes: a configuration load, whose setters report nothing, fails by them.
+// callers made of the codes: a configuration load, whose setters report nothing, fails by them. A
+// count kept inside another (a change of the trigger's routing inside a load) adds to it too.
 struct FailedWrites {
   std::uint32_t count = 0;
+  FailedWrites* enclosing = nullptr;
 };
 
 class DesignRegisterAccess {
@@ -37,6 +39,12 @@ public:
   void checkRuntimeWrite(std::int32_t result) const { written(result, true); }
   // The refused writes counted so far; 0 where nothing counts them.
   std::uint32_t failedWriteCount() const { return failedWrites_ != nullptr ? failedWrites_->count : 0; }
+  // The same accessors, their refused writes counted in `failures` and, through it, wherever these
+  // count them.
+  DesignRegisterAccess countingInto(FailedWrites& failures) const {
+    failures.enclosing = failedWrites_;
+    return DesignRegisterAccess{wrapper_, map_, &failures};
+  }
 
   // A camera-simulator register on the board; only a successful write changes its cache entry. A
   // register the design does not know is refused (-12) without a write.

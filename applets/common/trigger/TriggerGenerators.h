@@ -11,11 +11,11 @@
 namespace velq {
 
 void setTriggerFramesPerSecond(const CameraSet& set, double rate, bool throwOnError);
-// What a start judges: the stored rate against every generator's delay and width as the design holds
-// them; -2079 is thrown where one does not fit.
+// The stored rate against every generator's delay and width as the design holds them; -2079 is
+// thrown where one does not fit.
 void checkStoredRateFits(const CameraSet& set);
-// The stored rate's period written to the trigger generator, unjudged, and the rate stored as its
-// settled value; a failed write is thrown.
+// The stored rate's period written to the trigger generator as it stands, and the rate stored as
+// its settled value; a failed write is thrown.
 void writeStoredRatePeriod(const CameraSet& set);
 // The rate as a configuration file keeps it, a value that loading the file takes back.
 void getSavedTriggerFramesPerSecond(const CameraGet& get, void* value);

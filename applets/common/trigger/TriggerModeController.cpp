@@ -20,6 +20,7 @@
 #include "applets/common/trigger/TriggerModes.h"
 #include "applets/common/trigger/TriggerOutputs.h"
 #include "applets/common/trigger/TriggerParameterIds.h"
+#include "applets/common/trigger/TriggerPartWay.h"
 #include "applets/common/vocabulary/ParameterEnums.h"
 #include "applets/common/vocabulary/ParameterIds.h"
 #include "framework/AppletError.h"
@@ -170,8 +171,7 @@ std::size_t outputCount(const CameraSet& set) {
 }
 
 // The trigger generator readied at the stored rate, its queue on or off, and left held; the rate is
-// stored again as its settled value. A change into the active state has judged the rate before its
-// first step; a stop judges none.
+// stored again as its settled value.
 void primeGenerator(const CameraSet& set, std::uint32_t queue) {
   writeRegister(set, Role::GeneratorsClearQueuePulse, 1);
   writeRegister(set, Role::GeneratorsEnableQueue, queue);
@@ -265,8 +265,8 @@ TriggerRouting recordOf(std::uint32_t value) {
   return routing;
 }
 
-// What a step that failed part way leaves: whatever it writes, as `routedBy` tells (a setting it
-// changes from unknown or from 1), is unknown.
+// What a step whose write was refused may have left: whatever it writes, as `routedBy` tells (a
+// setting it changes from unknown or from 1), is unknown.
 TriggerRouting unknownAfter(TriggerRouting routing, Step step) {
   const TriggerRouting unknown = recordOf(unknownRouting);
   const TriggerRouting ones = recordOf(1);
@@ -275,21 +275,15 @@ TriggerRouting unknownAfter(TriggerRouting routing, Step step) {
   for (const auto setting : writtenSettings)
     if (fromUnknown.*setting != unknown.*setting || fromOnes.*setting != ones.*setting)
       routing.*setting = unknownRouting;
-  routing.interrupted = true;
   return routing;
 }
 
-// A step, then what it left noted in the block: its effect once it has succeeded, what it may
-// have changed when it failed.
+// A step, then its effect noted in the block.
 void run(const CameraSet& set, Step step) {
-  TriggerRouting& routing = set.block.triggerRouting;
-  try {
-    perform(set, step);
-  } catch (...) {
-    routing = unknownAfter(routing, step);
-    throw;
-  }
-  routing = routedBy(routing, step);
+  writeOrMarkPartWay(
+      set, [&](const CameraSet& counted) { perform(counted, step); },
+      [&](TriggerRouting& routing) { routing = unknownAfter(routing, step); });
+  set.block.triggerRouting = routedBy(set.block.triggerRouting, step);
 }
 
 // What a run of steps leaves.
@@ -432,6 +426,23 @@ Steps transitionOf(const CameraSet& set, const Steps* cell, std::uint32_t newMod
   return transition;
 }
 
+// A change planned and judged before anything is written: its transition's steps, or the refusal.
+// Only a change into the active state that starts the generator is judged: it is refused (-2079)
+// where the stored rate does not fit the delays and widths. No stop judges the rate, so a stop
+// always gets to put a port right.
+Steps judgedTransition(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
+                       std::uint32_t newState) {
+  Steps transition = transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState);
+  if (newState == Active && std::ranges::any_of(transition, startsGenerator)) checkStoredRateFits(set);
+  return transition;
+}
+
+// The steps in order; the port is whole once every one has run.
+void carryOut(const CameraSet& set, const Steps& transition) {
+  for (const Step step : transition) run(set, step);
+  set.block.triggerRouting.interrupted = false;
+}
+
 void updateTriggerParameterAccess(const CameraSet& set) {
   const auto readWriteOf = [&](std::int32_t id) { publishAccess(set.runtime, set.camera, id, readWrite); };
   for (const std::int32_t id : leadingTriggerParameters) readWriteOf(id);
@@ -458,18 +469,11 @@ std::uint32_t largestBurst(const CameraSet& set) {
 }  // namespace
 
 // Start-up: each port grounded, its trigger generator held, then its cached sources applied.
-void initTriggerOutputs(const CameraSet& set) {
-  for (const Step step : {Ground, Hold, Reapply}) run(set, step);
-}
+void initTriggerOutputs(const CameraSet& set) { carryOut(set, {Ground, Hold, Reapply}); }
 
-// A change into the active state that starts the generator is refused, before any step, where the
-// stored rate does not fit the delays and widths, so that the port stays as it was.
 void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
                        std::uint32_t newState) {
-  const Steps transition = transitionOf(set, stepsOf(oldMode, oldState, newMode, newState), newMode, newState);
-  if (newState == Active && std::ranges::any_of(transition, startsGenerator)) checkStoredRateFits(set);
-  for (const Step step : transition) run(set, step);
-  set.block.triggerRouting.interrupted = false;
+  carryOut(set, judgedTransition(set, oldMode, oldState, newMode, newState));
   if (newMode == External) updateTriggerParameterAccessExternal(set);
   else if (newMode == Generator || newMode == Software || newMode == Synchronized) updateTriggerParameterAccess(set);
 }

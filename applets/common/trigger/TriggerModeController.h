@@ -1,7 +1,6 @@
-// The trigger-mode controller of a camera port: a mode or state change runs the steps of its
-// transition, then renews the access flags of the port's trigger parameter descriptions. The first
-// failing step is thrown; a start that the stored rate does not fit is refused before any step.
-// Also the software trigger.
+// The trigger-mode controller of a camera port: a mode or state change is judged, runs the steps of
+// its transition, then renews the access flags of the port's trigger parameter descriptions; a
+// refusal or the first failing write is thrown. Also the software trigger.
 #pragma once
 
 #include <cstdint>

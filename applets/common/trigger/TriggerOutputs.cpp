@@ -10,6 +10,7 @@
 #include "applets/common/design/TriggerUnitRegisters.h"
 #include "applets/common/shapes/Setter.h"
 #include "applets/common/trigger/TriggerModes.h"
+#include "applets/common/trigger/TriggerPartWay.h"
 #include "framework/ParameterValues.h"
 
 namespace velq {
@@ -77,15 +78,11 @@ void setSource(const CameraSet& set, const Output& output, std::uint32_t value, 
                    noted = unknownRouting;
                    return;
                  }
-                 // A write that fails may leave the select changed while the cache keeps the
-                 // source it had.
-                 try {
-                   writeRoute(set, output, source->select, source->invert);
-                 } catch (...) {
-                   noted = unknownRouting;
-                   set.block.triggerRouting.interrupted = true;
-                   throw;
-                 }
+                 // A refused write may leave the select changed while the cache keeps the source
+                 // it had.
+                 writeOrMarkPartWay(
+                     set, [&](const CameraSet& counted) { writeRoute(counted, output, source->select, source->invert); },
+                     [&](TriggerRouting& routing) { routing.*output.noted = unknownRouting; });
                  if (noted != onCachedSources) noted = unknownRouting;
                });
 }

@@ -28,8 +28,8 @@ struct TriggerRouting {
   std::uint32_t generatorHeld = 0;              // 1 while the trigger generator is held
   std::uint32_t queueEnable = 0;                // the trigger generator's queue enable
   std::uint32_t periodOfRate = 0;               // 1 while the period register is the stored rate's
-  // A change of mode or state, or a source's write, failed part way since the mode or the state was
-  // last set: the next set of either puts the port right, an equal one too.
+  // A design write of a change of mode or state, or of a source, was refused since the mode or the
+  // state was last set: the port is part way, and the next set of either puts it right.
   bool interrupted = false;
 };
 

@@ -117,5 +117,34 @@ TEST_F(DirectRegisterAccessLookupTest, EveryDesignRegisterFollowsTheTableAsAPara
   EXPECT_STREQ(applet().Fg_getParameterName(slot(), 124), "DRA_CamGenRoll3");
 }
 
+// A switch is on for exactly "yes", "true", "on" or "1" in any letter case: with direct register
+// access the 32 registers the design names follow the 93 parameters, and with every runtime
+// parameter published its ten value parameters do. A word that only begins like one turns nothing on.
+class EnvironmentSwitchTest : public AppletTest {
+protected:
+  ScopedEnvironment noDirectRegisterAccess_{"VELQ_ENABLE_DRA", nullptr};
+  ScopedEnvironment noPublishedRuntimeParameters_{"VELQ_ENABLE_DGXA", nullptr};
+};
+
+TEST_F(EnvironmentSwitchTest, OnlyAWholeSwitchWordTurnsAVariableOn) {
+  struct Case {
+    const char* variable;
+    const char* value;
+    std::int32_t parameters;
+  };
+  constexpr Case cases[] = {
+      {"VELQ_ENABLE_DRA", "yes", 125},   {"VELQ_ENABLE_DRA", "TRUE", 125}, {"VELQ_ENABLE_DRA", "On", 125},
+      {"VELQ_ENABLE_DRA", "1", 125},     {"VELQ_ENABLE_DRA", "yesno", 93}, {"VELQ_ENABLE_DRA", "10", 93},
+      {"VELQ_ENABLE_DRA", "truely", 93}, {"VELQ_ENABLE_DRA", "one", 93},   {"VELQ_ENABLE_DRA", "", 93},
+      {"VELQ_ENABLE_DGXA", "on", 103},   {"VELQ_ENABLE_DGXA", "10", 93},   {"VELQ_ENABLE_DGXA", "yes!", 93},
+  };
+  for (const Case& tried : cases) {
+    const ScopedEnvironment switched{tried.variable, tried.value};
+    ASSERT_NE(create(), nullptr);
+    EXPECT_EQ(applet().Fg_getNrOfParameter(slot()), tried.parameters) << tried.variable << "=" << tried.value;
+    freeInstance();
+  }
+}
+
 }  // namespace
 }  // namespace velq::testing

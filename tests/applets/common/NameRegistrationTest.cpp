@@ -76,7 +76,8 @@ protected:
   ParameterRegistry registry;
   IniSettings settings{true, true};
   std::string module = "TetraPlaneMono8";
-  std::map<std::string, std::int32_t> runtimeIds{{"ALPHA", 7}, {"BETA", 8}, {"GAMMA", 9}, {"HUGE", 2147000000}};
+  std::map<std::string, std::int32_t> runtimeIds{{"ALPHA", 7},    {"BETA", 8},     {"GAMMA", 9}, {"HUGE", 2147000000},
+                                                 {"DELTA", 10},   {"EPSILON", 11}, {"ZETA", 12}, {"ETA", 13}};
 };
 
 TEST_F(PublishedNamesTest, RegistersAreNamedAfterTheDesignAndIndexedAfterTheTable) {
@@ -92,9 +93,11 @@ TEST_F(PublishedNamesTest, RegistersAreNamedAfterTheDesignAndIndexedAfterTheTabl
   EXPECT_TRUE(registry.nameToId.empty());
 }
 
+// A key is switched on by a whole switch word; one that only begins like one (yesno, 10, truely,
+// one) publishes nothing.
 TEST_F(PublishedNamesTest, SwitchedOnRuntimeParametersOfTheModulesSectionArePublishedInKeyOrder) {
-  settings.loadText("[TetraPlaneMono8]\nGAMMA=1\nBETA=off\nALPHA=YES\nUNKNOWN=on\nHUGE=on\n[tetraplanemono8]\nBETA=on\n"
-                    "[Other]\nBETA=on\n",
+  settings.loadText("[TetraPlaneMono8]\nGAMMA=1\nBETA=off\nALPHA=YES\nUNKNOWN=on\nHUGE=on\nDELTA=yesno\nEPSILON=10\n"
+                    "ZETA=truely\nETA=one\n[tetraplanemono8]\nBETA=on\n[Other]\nBETA=on\n",
                     false, true);
   openDesign("design Registers\nregister first 0x10 32 rw\n");
   publish(true);
