@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -253,6 +254,8 @@ struct SectionCase {
   const char* text;
   std::vector<std::int32_t> values;
 };
+
+void PrintTo(const SectionCase& tried, std::ostream* out) { *out << tried.name; }
 
 class SectionLines : public LutFileTest, public testing::WithParamInterface<SectionCase> {};
 
