@@ -48,6 +48,9 @@ CommandLineParse problem(std::string text) { return {std::nullopt, std::move(tex
 
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return problem("no applet given");
+  if (isOption(arguments.front()))
+    return problem(arguments.front() +
+                   " stands before the applet: the applet's name comes first and the options after it");
   CommandLine line;
   line.applet = arguments.front();
   for (std::size_t i = 1; i < arguments.size(); ++i) {

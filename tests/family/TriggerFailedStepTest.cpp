@@ -162,18 +162,22 @@ protected:
                                  Change{triggerStateId, pair.state}})
       ASSERT_EQ(set(change.id, change.value, port), 0) << shown(pair);
   }
-  // What the plain way from start-up leaves of each pair: the mode, the active state, then the stop.
+  // What the plain way from start-up leaves of a pair: the mode, the active state, then the stop, on
+  // a fresh board and an instance created with `flags`.
+  Routing plainWay(const Pair& pair, std::uint32_t port, std::int32_t flags = 0) {
+    renewBoard();
+    EXPECT_NE(create(flags), nullptr);
+    for (const Change& change :
+         {Change{areaTriggerModeId, pair.mode}, Change{triggerStateId, active}, Change{triggerStateId, pair.state}})
+      EXPECT_EQ(set(change.id, change.value, port), 0);
+    return settings(port, pair.mode);
+  }
+  // What the plain way leaves of each pair.
   PlainSettings plainSettings(std::uint32_t port) {
     PlainSettings found;
-    for (const std::uint32_t mode : modesOf(port)) {
-      for (const std::uint32_t state : {active, asyncStop, syncStop}) {
-        createOnFreshBoard();
-        for (const Change& change :
-             {Change{areaTriggerModeId, mode}, Change{triggerStateId, active}, Change{triggerStateId, state}})
-          EXPECT_EQ(set(change.id, change.value, port), 0);
-        found[{mode, state}] = settings(port, mode);
-      }
-    }
+    for (const std::uint32_t mode : modesOf(port))
+      for (const std::uint32_t state : {active, asyncStop, syncStop})
+        found[{mode, state}] = plainWay({mode, state}, port);
     createOnFreshBoard();
     return found;
   }
@@ -431,6 +435,60 @@ TEST_P(TriggerFailedStepTest, EverySetThatStartsTheGeneratorIsRefusedWhereTheRat
   }
 }
 
+// The queue turned on outside the generator mode sets the rate again, judged as a start is: on a
+// board where generator 0's width or delay was made 64 s behind the instance, in the external and
+// the software modes, stopped or active, it is refused, writes nothing to the trigger unit and
+// leaves the queue mode off.
+TEST_P(TriggerFailedStepTest, TheQueueTurnedOnIsRefusedWhereTheRateDoesNotFit) {
+  for (const std::uint32_t port : testedPorts) {
+    for (const char* longTime : {generator0WidthRegister, generator0DelayRegister}) {
+      for (const Pair& pair : {Pair{externalMode, syncStop}, Pair{externalMode, active}, Pair{softwareMode, syncStop},
+                               Pair{softwareMode, active}}) {
+        SCOPED_TRACE(::testing::Message() << "port " << port << ", " << longTime << " long, " << shown(pair));
+        ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
+        ASSERT_EQ(setPair(pair, port), 0);
+        ASSERT_EQ(set(triggerQueueModeId, queueOff, port), 0);
+        ASSERT_NO_FATAL_FAILURE(presetUnitValue(port, longTime, longTicks));
+        boardsim_log_clear();
+        EXPECT_EQ(set(triggerQueueModeId, queueOn, port), timingConflict);
+        EXPECT_TRUE(unitWrites(port).empty()) << "the refused queue mode wrote the trigger unit";
+        EXPECT_EQ(get(triggerQueueModeId, port), queueOff);
+      }
+    }
+  }
+}
+
+// An asynchronous stop in the external or the software mode, from the active state or from the
+// synchronous stop the mode was set in, that the board cuts short at output 1's grounding; then a
+// width the rate does not fit made on the board. The next stop puts the port right, rearming the
+// generator that a port never active still holds, and is taken, since no stop judges the rate; it
+// leaves the port as the plain way. The port is whole then: the equal stop and the change to the
+// synchronous stop write nothing to the trigger unit.
+TEST_P(TriggerFailedStepTest, AStopThatPutsAPortRightIsTakenWhereTheRateDoesNotFitAndLeavesItWhole) {
+  for (const std::uint32_t port : testedPorts) {
+    const PlainSettings plain = plainSettings(port);
+    for (const Pair& from : {Pair{externalMode, active}, Pair{externalMode, syncStop}, Pair{softwareMode, active},
+                             Pair{softwareMode, syncStop}}) {
+      const std::uint32_t mode = from.mode;
+      SCOPED_TRACE(::testing::Message() << "port " << port << ", from " << shown(from));
+      ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
+      ASSERT_EQ(setPair(from, port), 0);
+      ASSERT_NO_FATAL_FAILURE(failWrite(2));
+      EXPECT_EQ(set(triggerStateId, asyncStop, port), boardFault);
+      boardsim_fault_clear();
+      ASSERT_NO_FATAL_FAILURE(presetUnitValue(port, generator0WidthRegister, longTicks));
+      EXPECT_EQ(set(triggerStateId, asyncStop, port), 0);
+      expectPortAs({mode, asyncStop}, port);
+      EXPECT_EQ(settings(port, mode), plain.at({mode, asyncStop}));
+      for (const std::uint32_t state : {asyncStop, syncStop}) {
+        boardsim_log_clear();
+        EXPECT_EQ(set(triggerStateId, state, port), 0);
+        EXPECT_TRUE(unitWrites(port).empty()) << "the set of state " << state << " wrote the trigger unit";
+      }
+    }
+  }
+}
+
 // A configuration file that starts port 1's trigger, loaded while the board refuses a design write
 // of the start once: the load fails, the port keeps its stop, and the next set of the stop puts the
 // port right.
@@ -452,6 +510,67 @@ TEST_P(TriggerFailedStepTest, AWriteRefusedWhileALoadStartsTheTriggerFailsTheLoa
   EXPECT_EQ(get(triggerStateId, port), syncStop);
   EXPECT_EQ(set(triggerStateId, syncStop, port), 0);
   EXPECT_EQ(settings(port, generatorMode), plain.at({generatorMode, syncStop}));
+}
+
+// A host's first sets on a new instance: those of the default set, or, created without it, one set
+// of the mode or the state on every port, from the start-up pair (generator mode, stopped
+// synchronously).
+struct FirstSet {
+  const char* name;
+  std::int32_t flags;
+  std::vector<Change> changes;
+};
+const FirstSet firstSets[] = {
+    {"the default set", 0, {}},
+    {"the stop held", 1, {{triggerStateId, syncStop}}},
+    {"the external mode", 1, {{areaTriggerModeId, externalMode}}},
+    {"the active state", 1, {{triggerStateId, active}}},
+};
+
+Pair pairAfter(const FirstSet& first) {
+  Pair pair{generatorMode, syncStop};
+  for (const Change& change : first.changes) (change.id == areaTriggerModeId ? pair.mode : pair.state) = change.value;
+  return pair;
+}
+
+// Each design write of the start-up pass, which readies every port in turn and ends at the first
+// failure, refused once: instance creation succeeds, and after the first sets every port is as a
+// start-up without the refusal leaves it or as the plain way to its pair; none stopped in the
+// generator mode keeps its generator running.
+TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRightAfterItsFirstSet) {
+  renewBoard();
+  ASSERT_NE(create(1), nullptr);
+  const auto startUpWrites = static_cast<std::int64_t>(loggedCalls("Fg_setParameterWithType").size());
+  ASSERT_GT(startUpWrites, 0);
+  for (const FirstSet& first : firstSets) {
+    const Pair pair = pairAfter(first);
+    const auto applyFirstSets = [&] {
+      for (std::uint32_t port = 0; port < row().ports; ++port)
+        for (const Change& change : first.changes) ASSERT_EQ(set(change.id, change.value, port), 0) << first.name;
+    };
+    std::vector<Routing> whole;
+    std::vector<Routing> plain;
+    renewBoard();
+    ASSERT_NE(create(first.flags), nullptr);
+    ASSERT_NO_FATAL_FAILURE(applyFirstSets());
+    for (std::uint32_t port = 0; port < row().ports; ++port) whole.push_back(settings(port, pair.mode));
+    for (std::uint32_t port = 0; port < row().ports; ++port) plain.push_back(plainWay(pair, port, first.flags));
+    for (std::int64_t occurrence = 1; occurrence <= startUpWrites; ++occurrence) {
+      SCOPED_TRACE(::testing::Message() << "write " << occurrence << " refused, then " << first.name);
+      renewBoard();
+      ASSERT_NO_FATAL_FAILURE(failWrite(occurrence));
+      ASSERT_NE(create(first.flags), nullptr);
+      boardsim_fault_clear();
+      ASSERT_NO_FATAL_FAILURE(applyFirstSets());
+      for (std::uint32_t port = 0; port < row().ports; ++port) {
+        const Routing held = settings(port, pair.mode);
+        EXPECT_TRUE(held == whole[port] || held == plain[port]) << "port " << port;
+        if (pair.mode == generatorMode && pair.state != active) {
+          EXPECT_EQ(unitValue(port, generatorHoldRegister), 1u) << "port " << port << "'s generator runs";
+        }
+      }
+    }
+  }
 }
 
 // The same width, and a stop that a design write cut short after grounding output 0: the start is

@@ -28,6 +28,7 @@ struct Route {
 
 struct RoutingApplet {
   std::string name;
+  std::uint32_t ports;
   std::string triggerUnit;  // the prefix of the trigger unit's design registers
   std::uint64_t constantLevel;  // the multiplexer select of the constant level
   // The start-up sources decoded: the camera trigger's (PULSEGEN0), then each output's (NOT_PULSEGEN0,
@@ -44,9 +45,9 @@ inline void PrintTo(const RoutingApplet& row, std::ostream* out) { *out << row.n
 // at 2 and the constant level at 3; the link-aggregation ones generators 0 to 3 at 0 to 3, the input
 // bypass at 4 and the constant level at 5. The NOT_ sources and VCC (5) set the invert.
 inline const std::vector<RoutingApplet> routingApplets{
-    {"TetraPlaneMono8", "Device1_Process4_Trigger_", 3, {{0, 0}, {0, 1}, {1, 1}},
+    {"TetraPlaneMono8", 4, "Device1_Process4_Trigger_", 3, {{0, 0}, {0, 1}, {1, 1}},
      {{0, {0, 0}}, {1, {1, 0}}, {4, {3, 0}}, {5, {3, 1}}, {6, {0, 1}}, {7, {1, 1}}, {10, {2, 0}}, {11, {2, 1}}}},
-    {"Twin2xPlaneMono12", "Device1_Process2_Trigger_", 5, {{0, 0}, {0, 1}, {1, 1}, {5, 1}, {5, 1}},
+    {"Twin2xPlaneMono12", 2, "Device1_Process2_Trigger_", 5, {{0, 0}, {0, 1}, {1, 1}, {5, 1}, {5, 1}},
      {{0, {0, 0}}, {1, {1, 0}}, {2, {2, 0}}, {3, {3, 0}}, {4, {5, 0}}, {5, {5, 1}}, {6, {0, 1}}, {7, {1, 1}},
       {8, {2, 1}}, {9, {3, 1}}, {10, {4, 0}}, {11, {4, 1}}}},
 };

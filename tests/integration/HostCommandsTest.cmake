@@ -277,3 +277,13 @@ foreach(case IN ITEMS "|no command given" "--flags 1 --env NAME=VALUE|no command
   expect_contains("usage ${case}" "${usage_err}" "${problem}")
   expect_contains("usage ${case}" "${usage_err}" "usage: applet-host APPLET")
 endforeach()
+
+# An option before the applet's name runs nothing either, and the problem names the order.
+foreach(option IN ITEMS "--flags;1" "--env;NAME=VALUE")
+  run_program(optionFirst ${option} "${APPLET}" count)
+  expect("${option} first: output" "${optionFirst_out}" "")
+  expect("${option} first: exit code" "${optionFirst_rc}" 2)
+  list(GET option 0 word)
+  expect_contains("${option} first" "${optionFirst_err}"
+                  "${word} stands before the applet: the applet's name comes first and the options after it")
+endforeach()

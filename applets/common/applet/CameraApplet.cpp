@@ -75,13 +75,15 @@ void CameraApplet::buildParameterInfo() {
   description::buildDescriptionTrees(*this, tables.profile, tables.descriptionLayout);
 }
 
-// The first failure ends the pass and is dropped: the later ports stay as they are and instance
-// creation goes on.
+// The first failure ends the pass and is dropped, and instance creation goes on. The port it ended
+// on and the later ones, which the pass did not reach, are marked part way: the next set of their
+// mode or state, the default set's among them, puts them right.
 void CameraApplet::initTriggerOutputs() {
+  std::uint32_t camera = 0;
   try {
-    for (std::uint32_t camera = 0; camera < tables.profile.cameraCount; ++camera)
-      velq::initTriggerOutputs(cameraSet(camera));
+    for (; camera < tables.profile.cameraCount; ++camera) velq::initTriggerOutputs(cameraSet(camera));
   } catch (...) {
+    for (; camera < tables.profile.cameraCount; ++camera) cameraBlocks.at(camera).triggerRouting.interrupted = true;
   }
 }
 

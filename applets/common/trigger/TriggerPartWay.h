@@ -1,9 +1,10 @@
-// The one way a camera port is left part way: a design write that the runtime or the board refuses
-// while the port's routing changes (a step of a change of mode or state, a source's write). What the
-// writes may have left is then noted as unknown in the block's record of the trigger unit, and the
-// port as interrupted, so that the next set of the mode or the state, an equal one too, puts the
-// port right. Anything else that ends the writes passes on unmarked: a change is planned and judged
-// before its first write, so a refusal of the change itself writes nothing.
+// The one way a change leaves a camera port part way: a design write that the runtime or the board
+// refuses while the port's routing changes (a step of a change of mode or state, a source's write).
+// What the writes may have left is then noted as unknown in the block's record of the trigger unit,
+// and the port as interrupted, so that the next set of the mode or the state, an equal one too, puts
+// the port right. Anything else that ends the writes passes on unmarked: a change is planned and
+// judged before its first write, so a refusal of the change itself writes nothing. (Start-up marks
+// the ports its pass did not ready as interrupted too.)
 #pragma once
 
 #include "applets/common/shapes/CameraContext.h"

@@ -29,7 +29,8 @@ struct TriggerRouting {
   std::uint32_t queueEnable = 0;                // the trigger generator's queue enable
   std::uint32_t periodOfRate = 0;               // 1 while the period register is the stored rate's
   // A design write of a change of mode or state, or of a source, was refused since the mode or the
-  // state was last set: the port is part way, and the next set of either puts it right.
+  // state was last set, or the start-up pass ended before it readied the port: the port is part way,
+  // and the next set of either puts it right.
   bool interrupted = false;
 };
 
