@@ -31,9 +31,9 @@ struct CommandLineParse {
 };
 
 // Parses the arguments after the program name: APPLET [--flags N] [--env NAME=VALUE]... COMMAND...
-// Options may stand anywhere after APPLET, not in its place; at least one command must follow it. A command takes
-// its required arguments whatever they are; the optional FILE of xml is taken only when the next
-// argument is neither a command word nor an option.
+// Options may stand anywhere after APPLET, not in its place; at least one command must follow it.
+// A command takes its required arguments whatever they are; the optional FILE of xml is taken only
+// when the next argument is neither a command word nor an option.
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text, one command per line.

@@ -7,6 +7,7 @@
 // mode's pulses are stopped (the generator held, the external trigger deselected or the pulse-form
 // generators off). On the way no pulses are let out: into a stop, nothing is routed while the
 // mode's pulses can pass; into the active state, nothing once they are let out.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -166,7 +168,10 @@ protected:
   // a fresh board and an instance created with `flags`.
   Routing plainWay(const Pair& pair, std::uint32_t port, std::int32_t flags = 0) {
     renewBoard();
-    EXPECT_NE(create(flags), nullptr);
+    if (create(flags) == nullptr) {
+      ADD_FAILURE() << "no instance";
+      return {};
+    }
     for (const Change& change :
          {Change{areaTriggerModeId, pair.mode}, Change{triggerStateId, active}, Change{triggerStateId, pair.state}})
       EXPECT_EQ(set(change.id, change.value, port), 0);
@@ -533,40 +538,62 @@ Pair pairAfter(const FirstSet& first) {
   return pair;
 }
 
+// What an earlier host can leave in every port's trigger unit: the external trigger and the slave
+// mode selected, the pulse-form generators and the queue on, the generator running.
+constexpr std::pair<const char*, std::uint64_t> usedUnitValues[] = {
+    {"TriggerMode_SelectExternal_Select", 1}, {slaveSelectRegister, 1},  {generatorsEnableRegister, 1},
+    {"Generators_EnableQueue_Select", 1},     {generatorHoldRegister, 0},
+};
+
 // Each design write of the start-up pass, which readies every port in turn and ends at the first
-// failure, refused once: instance creation succeeds, and after the first sets every port is as a
-// start-up without the refusal leaves it or as the plain way to its pair; none stopped in the
-// generator mode keeps its generator running.
+// failure, refused once, on a fresh board and on one an earlier host used: instance creation
+// succeeds, and after the first sets every port is as a start-up without the refusal leaves it on
+// that board, or as the plain way to its pair leaves a fresh board; none stopped in the generator
+// mode keeps its generator running, and no set lets pulses out on the way.
 TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRightAfterItsFirstSet) {
   renewBoard();
   ASSERT_NE(create(1), nullptr);
   const auto startUpWrites = static_cast<std::int64_t>(loggedCalls("Fg_setParameterWithType").size());
   ASSERT_GT(startUpWrites, 0);
-  for (const FirstSet& first : firstSets) {
-    const Pair pair = pairAfter(first);
-    const auto applyFirstSets = [&] {
-      for (std::uint32_t port = 0; port < row().ports; ++port)
-        for (const Change& change : first.changes) ASSERT_EQ(set(change.id, change.value, port), 0) << first.name;
-    };
-    std::vector<Routing> whole;
-    std::vector<Routing> plain;
-    renewBoard();
-    ASSERT_NE(create(first.flags), nullptr);
-    ASSERT_NO_FATAL_FAILURE(applyFirstSets());
-    for (std::uint32_t port = 0; port < row().ports; ++port) whole.push_back(settings(port, pair.mode));
-    for (std::uint32_t port = 0; port < row().ports; ++port) plain.push_back(plainWay(pair, port, first.flags));
-    for (std::int64_t occurrence = 1; occurrence <= startUpWrites; ++occurrence) {
-      SCOPED_TRACE(::testing::Message() << "write " << occurrence << " refused, then " << first.name);
-      renewBoard();
-      ASSERT_NO_FATAL_FAILURE(failWrite(occurrence));
-      ASSERT_NE(create(first.flags), nullptr);
-      boardsim_fault_clear();
-      ASSERT_NO_FATAL_FAILURE(applyFirstSets());
-      for (std::uint32_t port = 0; port < row().ports; ++port) {
-        const Routing held = settings(port, pair.mode);
-        EXPECT_TRUE(held == whole[port] || held == plain[port]) << "port " << port;
-        if (pair.mode == generatorMode && pair.state != active) {
-          EXPECT_EQ(unitValue(port, generatorHoldRegister), 1u) << "port " << port << "'s generator runs";
+  for (const bool used : {false, true}) {
+    for (const FirstSet& first : firstSets) {
+      SCOPED_TRACE(::testing::Message() << (used ? "a used board, " : "a fresh board, ") << first.name);
+      const Pair pair = pairAfter(first);
+      const auto renewBoardAsUsed = [&] {
+        renewBoard();
+        for (std::uint32_t port = 0; used && port < row().ports; ++port)
+          for (const auto& [rest, value] : usedUnitValues) {
+            if (port == 0 && std::string_view{rest} == slaveSelectRegister) continue;  // the first port has none
+            ASSERT_NO_FATAL_FAILURE(presetUnitValue(port, rest, value));
+          }
+      };
+      const auto createAndSetFirst = [&] {
+        ASSERT_NE(create(first.flags), nullptr);
+        boardsim_fault_clear();
+        for (std::uint32_t port = 0; port < row().ports; ++port) {
+          for (const Change& change : first.changes) {
+            noteGate(pair, port);
+            ASSERT_EQ(set(change.id, change.value, port), 0);
+            expectNoPulsesLetOut(pair, port);
+          }
+        }
+      };
+      std::vector<Routing> whole;
+      std::vector<Routing> plain;
+      ASSERT_NO_FATAL_FAILURE(renewBoardAsUsed());
+      ASSERT_NO_FATAL_FAILURE(createAndSetFirst());
+      for (std::uint32_t port = 0; port < row().ports; ++port) whole.push_back(settings(port, pair.mode));
+      for (std::uint32_t port = 0; port < row().ports; ++port) plain.push_back(plainWay(pair, port, first.flags));
+      for (std::int64_t occurrence = 1; occurrence <= startUpWrites; ++occurrence) {
+        SCOPED_TRACE(::testing::Message() << "write " << occurrence << " refused");
+        ASSERT_NO_FATAL_FAILURE(renewBoardAsUsed());
+        ASSERT_NO_FATAL_FAILURE(failWrite(occurrence));
+        ASSERT_NO_FATAL_FAILURE(createAndSetFirst());
+        for (std::uint32_t port = 0; port < row().ports; ++port) {
+          EXPECT_THAT(settings(port, pair.mode), ::testing::AnyOf(whole[port], plain[port])) << "port " << port;
+          if (pair.mode == generatorMode && pair.state != active) {
+            EXPECT_EQ(unitValue(port, generatorHoldRegister), 1u) << "port " << port << "'s generator runs";
+          }
         }
       }
     }

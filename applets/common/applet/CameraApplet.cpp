@@ -76,14 +76,15 @@ void CameraApplet::buildParameterInfo() {
 }
 
 // The first failure ends the pass and is dropped, and instance creation goes on. The port it ended
-// on and the later ones, which the pass did not reach, are marked part way: the next set of their
-// mode or state, the default set's among them, puts them right.
+// on and the later ones, which the pass did not ready, are left to the next set of their mode or
+// state, the default set's among them.
 void CameraApplet::initTriggerOutputs() {
-  std::uint32_t camera = 0;
+  std::uint32_t readied = 0;
   try {
-    for (; camera < tables.profile.cameraCount; ++camera) velq::initTriggerOutputs(cameraSet(camera));
+    for (; readied < tables.profile.cameraCount; ++readied) velq::initTriggerOutputs(cameraSet(readied));
   } catch (...) {
-    for (; camera < tables.profile.cameraCount; ++camera) cameraBlocks.at(camera).triggerRouting.interrupted = true;
+    for (std::uint32_t camera = readied; camera < tables.profile.cameraCount; ++camera)
+      markTriggerNotReadied(cameraSet(camera));
   }
 }
 

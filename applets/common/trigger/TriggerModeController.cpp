@@ -471,6 +471,14 @@ std::uint32_t largestBurst(const CameraSet& set) {
 // Start-up: each port grounded, its trigger generator held, then its cached sources applied.
 void initTriggerOutputs(const CameraSet& set) { carryOut(set, {Ground, Hold, Reapply}); }
 
+void markTriggerNotReadied(const CameraSet& set) {
+  TriggerRouting& routing = set.block.triggerRouting;
+  const std::uint32_t slaveMode = routing.slaveMode;
+  routing = recordOf(unknownRouting);
+  if (set.camera == 0) routing.slaveMode = slaveMode;  // the first port has no slave select
+  routing.interrupted = true;
+}
+
 void changeTriggerMode(const CameraSet& set, std::uint32_t oldMode, std::uint32_t oldState, std::uint32_t newMode,
                        std::uint32_t newState) {
   carryOut(set, judgedTransition(set, oldMode, oldState, newMode, newState));

@@ -3,8 +3,8 @@
 // What the writes may have left is then noted as unknown in the block's record of the trigger unit,
 // and the port as interrupted, so that the next set of the mode or the state, an equal one too, puts
 // the port right. Anything else that ends the writes passes on unmarked: a change is planned and
-// judged before its first write, so a refusal of the change itself writes nothing. (Start-up marks
-// the ports its pass did not ready as interrupted too.)
+// judged before its first write, so a refusal of the change itself writes nothing. A start-up cut
+// short leaves the ports it did not ready part way too (`markTriggerNotReadied`).
 #pragma once
 
 #include "applets/common/shapes/CameraContext.h"
