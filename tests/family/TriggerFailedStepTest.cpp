@@ -440,6 +440,10 @@ TEST_P(TriggerFailedStepTest, EverySetThatStartsTheGeneratorIsRefusedWhereTheRat
   }
 }
 
+// The external and the software modes, each active and stopped synchronously.
+constexpr Pair externalAndSoftwarePairs[] = {
+    {externalMode, active}, {externalMode, syncStop}, {softwareMode, active}, {softwareMode, syncStop}};
+
 // The queue turned on outside the generator mode sets the rate again, judged as a start is: on a
 // board where generator 0's width or delay was made 64 s behind the instance, in the external and
 // the software modes, stopped or active, it is refused, writes nothing to the trigger unit and
@@ -447,8 +451,7 @@ TEST_P(TriggerFailedStepTest, EverySetThatStartsTheGeneratorIsRefusedWhereTheRat
 TEST_P(TriggerFailedStepTest, TheQueueTurnedOnIsRefusedWhereTheRateDoesNotFit) {
   for (const std::uint32_t port : testedPorts) {
     for (const char* longTime : {generator0WidthRegister, generator0DelayRegister}) {
-      for (const Pair& pair : {Pair{externalMode, syncStop}, Pair{externalMode, active}, Pair{softwareMode, syncStop},
-                               Pair{softwareMode, active}}) {
+      for (const Pair& pair : externalAndSoftwarePairs) {
         SCOPED_TRACE(::testing::Message() << "port " << port << ", " << longTime << " long, " << shown(pair));
         ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());
         ASSERT_EQ(setPair(pair, port), 0);
@@ -472,8 +475,7 @@ TEST_P(TriggerFailedStepTest, TheQueueTurnedOnIsRefusedWhereTheRateDoesNotFit) {
 TEST_P(TriggerFailedStepTest, AStopThatPutsAPortRightIsTakenWhereTheRateDoesNotFitAndLeavesItWhole) {
   for (const std::uint32_t port : testedPorts) {
     const PlainSettings plain = plainSettings(port);
-    for (const Pair& from : {Pair{externalMode, active}, Pair{externalMode, syncStop}, Pair{softwareMode, active},
-                             Pair{softwareMode, syncStop}}) {
+    for (const Pair& from : externalAndSoftwarePairs) {
       const std::uint32_t mode = from.mode;
       SCOPED_TRACE(::testing::Message() << "port " << port << ", from " << shown(from));
       ASSERT_NO_FATAL_FAILURE(createOnFreshBoard());

@@ -473,9 +473,8 @@ void initTriggerOutputs(const CameraSet& set) { carryOut(set, {Ground, Hold, Rea
 
 void markTriggerNotReadied(const CameraSet& set) {
   TriggerRouting& routing = set.block.triggerRouting;
-  const std::uint32_t slaveMode = routing.slaveMode;
   routing = recordOf(unknownRouting);
-  if (set.camera == 0) routing.slaveMode = slaveMode;  // the first port has no slave select
+  if (set.camera == 0) routing.slaveMode = 0;  // the first port has no slave select to write
   routing.interrupted = true;
 }
 
