@@ -41,14 +41,16 @@ const CommandGrammar* grammarOf(std::string_view word) {
 }
 
 bool isOption(std::string_view word) { return word == flagsOption || word == environmentOption; }
+bool asksForHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
 CommandLineParse problem(std::string text) { return {std::nullopt, std::move(text)}; }
 
 }  // namespace
 
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
+  if (std::any_of(arguments.begin(), arguments.end(), asksForHelp)) return {std::nullopt, {}, true};
   if (arguments.empty()) return problem("no applet given");
-  if (isOption(arguments.front()))
+  if (arguments.front().starts_with('-'))
     return problem(arguments.front() +
                    " stands before the applet: the applet's name comes first and the options after it");
   CommandLine line;
@@ -96,6 +98,7 @@ std::string usageText() {
     text += '\n';
   }
   text += "--flags N hands Std_entry N, an unsigned decimal number, as its flags (0 unless given).\n"
+          "--help or -h anywhere prints this text and runs nothing.\n"
           "xml takes FILE unless the word after DMA is a command or an option (write ./count for a\n"
           "file named count); without FILE the document goes to standard output.\n";
   return text;

@@ -24,14 +24,16 @@ struct CommandLine {
   std::vector<Command> commands;
 };
 
-// The command line, or what is wrong with it.
+// The command line, or what is wrong with it, or a request for the usage.
 struct CommandLineParse {
   std::optional<CommandLine> commandLine;
   std::string problem;
+  bool helpRequested = false;
 };
 
 // Parses the arguments after the program name: APPLET [--flags N] [--env NAME=VALUE]... COMMAND...
-// Options may stand anywhere after APPLET, not in its place; at least one command must follow it.
+// `--help` or `-h` anywhere asks for the usage alone. Options may stand anywhere after APPLET; no
+// word that begins with a dash stands in its place. At least one command must follow it.
 // A command takes its required arguments whatever they are; the optional FILE of xml is taken only
 // when the next argument is neither a command word nor an option.
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments);

@@ -3,6 +3,7 @@
 // document of an xml command without FILE is written as it is instead).
 //
 //   applet-host APPLET [--flags N] [--env NAME=VALUE]... COMMAND...
+//   applet-host --help
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ bool print(const velq::host::CommandResult& result) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage({});
   const velq::host::CommandLineParse parsed = velq::host::parseCommandLine({argv + 1, argv + argc});
+  if (parsed.helpRequested) return std::fputs(velq::host::usageText().c_str(), stdout) < 0 ? 1 : 0;
   if (!parsed.commandLine) return usage(parsed.problem);
   const velq::host::CommandLine& commandLine = *parsed.commandLine;
   for (const auto& [name, value] : commandLine.environment)

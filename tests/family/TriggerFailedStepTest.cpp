@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -37,10 +36,6 @@ constexpr std::int64_t mostWrites = 64;
 // A width of 4 ms, within the 125 ms period of the start-up rate.
 constexpr double fittingWidth = 4000.0;
 
-constexpr const char* generatorHoldRegister = "Generators_ClearQueuePulse_Mode";
-constexpr const char* slaveSelectRegister = "Synchronize_SlaveMode_Select";
-constexpr const char* generatorsEnableRegister = "PulseFormGenerators_Enable_Select";
-
 struct Pair {
   std::uint32_t mode;
   std::uint32_t state;
@@ -59,7 +54,7 @@ struct PulseStop {
 };
 constexpr PulseStop pulseStops[] = {
     {generatorMode, generatorHoldRegister, 1},
-    {externalMode, "TriggerMode_SelectExternal_Select", 0},
+    {externalMode, externalSelectRegister, 0},
     {synchronizedMode, generatorsEnableRegister, 0},
 };
 const PulseStop* pulseStopOf(std::uint32_t mode) {
@@ -88,14 +83,6 @@ std::vector<Transition> transitionsThroughActive(std::uint32_t port) {
 }
 
 using PlainSettings = std::map<std::pair<std::uint32_t, std::uint32_t>, Routing>;
-
-// A design write of the trigger unit, the register named without the unit's prefix.
-struct UnitWrite {
-  std::string unitRegister;
-  std::uint64_t value;
-};
-
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 class TriggerFailedStepTest : public TriggerRoutingSession {
 protected:
@@ -147,16 +134,6 @@ protected:
     return "TriggerOutput_Select" + std::to_string(output) + "_Select_Select";
   }
 
-  // The registers of the port that a change of mode or state writes and that hold a setting (the
-  // clears it writes are pulses): the routing's, and the generator's hold, queue enable and period,
-  // which the synchronized mode leaves aside as it takes the master's pulses.
-  Routing settings(std::uint32_t port, std::uint32_t mode) {
-    Routing held = routing(port);
-    if (mode != synchronizedMode)
-      for (const char* rest : {generatorHoldRegister, "Generators_EnableQueue_Select", periodRegister})
-        held[rest] = unitValue(port, rest);
-    return held;
-  }
   // The plain way to a pair from any pair that some plain way reached: the active state, the mode
   // while active, then the stop.
   void reachPlainly(const Pair& pair, std::uint32_t port) {
@@ -205,22 +182,6 @@ protected:
     return expected;
   }
 
-  // The port's trigger-unit writes the board took since its log was cleared, in order.
-  std::vector<UnitWrite> unitWrites(std::uint32_t port) {
-    const std::string prefix = unitRegister(port, "");
-    std::vector<UnitWrite> writes;
-    for (std::uint64_t i = 0; i < boardsim_log_count(); ++i) {
-      BoardsimLogEntry entry{};
-      if (boardsim_log_entry(i, &entry) != 0 || entry.isError != 0) continue;
-      const std::string name = entry.name;
-      if (std::strcmp(entry.function, "Fg_setParameterWithType") != 0 || !startsWith(name, prefix.c_str())) continue;
-      std::uint32_t value = 0;
-      std::memcpy(&value, entry.value, sizeof value);
-      writes.push_back({name.substr(prefix.size()), value});
-    }
-    return writes;
-  }
-
   // The writes since the log was cleared let no pulses out on the way to `pair`, judged on the
   // register that stops the mode's pulses: into the active state, no routing write follows the
   // write that lets them out; into a stop, none lets them out, and nothing but a grounding is
@@ -260,6 +221,18 @@ protected:
         EXPECT_TRUE(grounds || gate == stop->value) << write.unitRegister << " is routed while the pulses pass";
       }
     }
+  }
+  // The port whose trigger unit the first write the log holds refused was meant for; the ports count
+  // where it holds none, or the first was no port's.
+  std::uint32_t refusedPort() const {
+    for (std::uint64_t i = 0; i < boardsim_log_count(); ++i) {
+      BoardsimLogEntry entry{};
+      if (boardsim_log_entry(i, &entry) != 0 || entry.isError == 0) continue;
+      for (std::uint32_t port = 0; port < row().ports; ++port)
+        if (startsWith(entry.name, unitRegister(port, "").c_str())) return port;
+      break;
+    }
+    return row().ports;
   }
   // The registers that stop the mode's pulses and the master's, as they were before the set whose
   // writes are checked.
@@ -543,20 +516,23 @@ Pair pairAfter(const FirstSet& first) {
 // What an earlier host can leave in every port's trigger unit: the external trigger and the slave
 // mode selected, the pulse-form generators and the queue on, the generator running.
 constexpr std::pair<const char*, std::uint64_t> usedUnitValues[] = {
-    {"TriggerMode_SelectExternal_Select", 1}, {slaveSelectRegister, 1},  {generatorsEnableRegister, 1},
-    {"Generators_EnableQueue_Select", 1},     {generatorHoldRegister, 0},
+    {externalSelectRegister, 1}, {slaveSelectRegister, 1},   {generatorsEnableRegister, 1},
+    {generatorQueueRegister, 1}, {generatorHoldRegister, 0},
 };
 
 // Each design write of the start-up pass, which readies every port in turn and ends at the first
 // failure, refused once, on a fresh board and on one an earlier host used: instance creation
-// succeeds, and after the first sets every port is as a start-up without the refusal leaves it on
-// that board, or as the plain way to its pair leaves a fresh board; none stopped in the generator
-// mode keeps its generator running, and no set lets pulses out on the way.
+// succeeds; the ports the pass readied are as a start-up without the refusal leaves them on that
+// board, and a set of the pair they hold writes nothing; after the first sets the port it was
+// refused on and every later one are as the plain way to its pair leaves a fresh board, and no set
+// lets pulses out on the way; then an equal set writes nothing on any port, and none stopped in
+// the generator mode keeps its generator running.
 TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRightAfterItsFirstSet) {
   renewBoard();
   ASSERT_NE(create(1), nullptr);
   const auto startUpWrites = static_cast<std::int64_t>(loggedCalls("Fg_setParameterWithType").size());
   ASSERT_GT(startUpWrites, 0);
+  const Pair startUpPair{generatorMode, syncStop};
   for (const bool used : {false, true}) {
     for (const FirstSet& first : firstSets) {
       SCOPED_TRACE(::testing::Message() << (used ? "a used board, " : "a fresh board, ") << first.name);
@@ -569,9 +545,7 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRi
             ASSERT_NO_FATAL_FAILURE(presetUnitValue(port, rest, value));
           }
       };
-      const auto createAndSetFirst = [&] {
-        ASSERT_NE(create(first.flags), nullptr);
-        boardsim_fault_clear();
+      const auto setFirst = [&] {
         for (std::uint32_t port = 0; port < row().ports; ++port) {
           for (const Change& change : first.changes) {
             noteGate(pair, port);
@@ -583,16 +557,30 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRi
       std::vector<Routing> whole;
       std::vector<Routing> plain;
       ASSERT_NO_FATAL_FAILURE(renewBoardAsUsed());
-      ASSERT_NO_FATAL_FAILURE(createAndSetFirst());
-      for (std::uint32_t port = 0; port < row().ports; ++port) whole.push_back(settings(port, pair.mode));
+      ASSERT_NE(create(first.flags), nullptr);
+      for (std::uint32_t port = 0; port < row().ports; ++port) whole.push_back(settings(port, startUpPair.mode));
       for (std::uint32_t port = 0; port < row().ports; ++port) plain.push_back(plainWay(pair, port, first.flags));
       for (std::int64_t occurrence = 1; occurrence <= startUpWrites; ++occurrence) {
         SCOPED_TRACE(::testing::Message() << "write " << occurrence << " refused");
         ASSERT_NO_FATAL_FAILURE(renewBoardAsUsed());
         ASSERT_NO_FATAL_FAILURE(failWrite(occurrence));
-        ASSERT_NO_FATAL_FAILURE(createAndSetFirst());
+        ASSERT_NE(create(first.flags), nullptr);
+        boardsim_fault_clear();
+        const std::uint32_t refused = refusedPort();
+        ASSERT_LT(refused, row().ports) << "the refused write was no port's";
+        for (std::uint32_t port = 0; port < refused; ++port) {
+          EXPECT_EQ(settings(port, startUpPair.mode), whole[port]) << "port " << port << ", which the pass readied";
+          boardsim_log_clear();
+          EXPECT_EQ(set(triggerStateId, startUpPair.state, port), 0);
+          EXPECT_THAT(unitWrites(port), ::testing::IsEmpty()) << "port " << port << ", which the pass readied";
+        }
+        ASSERT_NO_FATAL_FAILURE(setFirst());
+        for (std::uint32_t port = refused; port < row().ports; ++port)
+          EXPECT_EQ(settings(port, pair.mode), plain[port]) << "port " << port << ", which the pass did not ready";
         for (std::uint32_t port = 0; port < row().ports; ++port) {
-          EXPECT_THAT(settings(port, pair.mode), ::testing::AnyOf(whole[port], plain[port])) << "port " << port;
+          boardsim_log_clear();
+          EXPECT_EQ(set(triggerStateId, pair.state, port), 0) << "port " << port;
+          EXPECT_THAT(unitWrites(port), ::testing::IsEmpty()) << "port " << port << " after its first set";
           if (pair.mode == generatorMode && pair.state != active) {
             EXPECT_EQ(unitValue(port, generatorHoldRegister), 1u) << "port " << port << "'s generator runs";
           }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -19,6 +20,12 @@ namespace velq::testing {
 inline constexpr std::int32_t triggerOutSelect0Id = 300232;          // FG_TRIGGEROUT_SELECT0
 inline constexpr std::int32_t triggerOutSelect1Id = 300233;          // FG_TRIGGEROUT_SELECT1
 inline constexpr std::int32_t cameraActionCommandSourceId = 200394;  // FG_CAMERA_ACTION_COMMAND_SOURCE
+
+inline constexpr const char* generatorHoldRegister = "Generators_ClearQueuePulse_Mode";
+inline constexpr const char* generatorQueueRegister = "Generators_EnableQueue_Select";
+inline constexpr const char* externalSelectRegister = "TriggerMode_SelectExternal_Select";
+inline constexpr const char* slaveSelectRegister = "Synchronize_SlaveMode_Select";
+inline constexpr const char* generatorsEnableRegister = "PulseFormGenerators_Enable_Select";
 
 // A multiplexer select and its polarity invert.
 struct Route {
@@ -76,6 +83,14 @@ inline std::string shown(const Sequence& sequence) {
 
 using Routing = std::map<std::string, std::uint64_t>;
 
+// A design write of the trigger unit, the register named without the unit's prefix.
+struct UnitWrite {
+  std::string unitRegister;
+  std::uint64_t value;
+};
+
+inline bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
 class TriggerRoutingSession : public AppletMatrix<SetterSession, RoutingApplet> {
 protected:
   void SetUp() override { createOnFreshBoard(); }
@@ -112,6 +127,31 @@ protected:
     for (auto& [rest, value] : held) value = unitValue(port, rest);
     return held;
   }
+  // The registers of the port that a change of mode or state writes and that hold a setting (the
+  // clears it writes are pulses): the routing's, and the generator's hold, queue enable and period,
+  // which the synchronized mode leaves aside as it takes the master's pulses.
+  Routing settings(std::uint32_t port, std::uint32_t mode) {
+    Routing held = routing(port);
+    if (mode != trigger::synchronizedMode)
+      for (const char* rest : {generatorHoldRegister, generatorQueueRegister, trigger::periodRegister})
+        held[rest] = unitValue(port, rest);
+    return held;
+  }
+  // The port's trigger-unit writes the board took since its log was cleared, in order.
+  std::vector<UnitWrite> unitWrites(std::uint32_t port) const {
+    const std::string prefix = unitRegister(port, "");
+    std::vector<UnitWrite> writes;
+    for (std::uint64_t i = 0; i < boardsim_log_count(); ++i) {
+      BoardsimLogEntry entry{};
+      if (boardsim_log_entry(i, &entry) != 0 || entry.isError != 0) continue;
+      const std::string name = entry.name;
+      if (std::strcmp(entry.function, "Fg_setParameterWithType") != 0 || !startsWith(name, prefix.c_str())) continue;
+      std::uint32_t value = 0;
+      std::memcpy(&value, entry.value, sizeof value);
+      writes.push_back({name.substr(prefix.size()), value});
+    }
+    return writes;
+  }
   // The camera trigger's route, then each output's, into the registers they name.
   static void putRoutes(Routing& routing, const std::vector<Route>& routes) {
     routing["TriggerCamera_SelectTriggerCamera_Select_Select"] = routes[0].select;
@@ -127,9 +167,9 @@ protected:
   Routing activeRouting(std::uint32_t port, std::uint32_t mode) const {
     Routing expected;
     putRoutes(expected, row().startUpRoutes);
-    expected["TriggerMode_SelectExternal_Select"] = mode == trigger::externalMode ? 1 : 0;
-    if (port != 0) expected["Synchronize_SlaveMode_Select"] = mode == trigger::synchronizedMode ? 1 : 0;
-    expected["PulseFormGenerators_Enable_Select"] = 1;
+    expected[externalSelectRegister] = mode == trigger::externalMode ? 1 : 0;
+    if (port != 0) expected[slaveSelectRegister] = mode == trigger::synchronizedMode ? 1 : 0;
+    expected[generatorsEnableRegister] = 1;
     return expected;
   }
 };

@@ -278,12 +278,26 @@ foreach(case IN ITEMS "|no command given" "--flags 1 --env NAME=VALUE|no command
   expect_contains("usage ${case}" "${usage_err}" "usage: applet-host APPLET")
 endforeach()
 
-# An option before the applet's name runs nothing either, and the problem names the order.
-foreach(option IN ITEMS "--flags;1" "--env;NAME=VALUE")
+# An option, or any word that begins with a dash, in the applet's place runs nothing either, and
+# the problem names the order.
+foreach(option IN ITEMS "--flags;1" "--env;NAME=VALUE" "--flags=1" "-x")
   run_program(optionFirst ${option} "${APPLET}" count)
   expect("${option} first: output" "${optionFirst_out}" "")
   expect("${option} first: exit code" "${optionFirst_rc}" 2)
   list(GET option 0 word)
   expect_contains("${option} first" "${optionFirst_err}"
                   "${word} stands before the applet: the applet's name comes first and the options after it")
+endforeach()
+
+# --help or -h anywhere prints the usage on standard output and runs nothing, with exit code 0.
+foreach(case IN ITEMS "--help" "-h" "--help;count" "${APPLET};--help" "${APPLET};count;-h"
+                      "${APPLET};set;FG_WIDTH=64;save;help.dcf;--help")
+  run_program(help ${case})
+  expect("${case}: exit code" "${help_rc}" 0)
+  expect("${case}: standard error" "${help_err}" "")
+  expect_contains("${case}" "${help_out}" "usage: applet-host APPLET")
+  expect_contains("${case}" "${help_out}" "--help or -h anywhere prints this text and runs nothing.")
+  if(EXISTS "${WORK_DIR}/help.dcf")
+    message(SEND_ERROR "${case}: a command ran")
+  endif()
 endforeach()

@@ -36,8 +36,9 @@ using namespace TriggerState;
 
 // Prime readies the trigger generator as a start does but leaves it held; GroundFromCache leaves
 // the camera trigger and the outputs as re-application and then grounding do, whatever the state.
+// Queue0 disables the generator's queue, which only start-up does on its own.
 enum class Step : std::uint8_t {
-  Hold, Prime, Start, Rearm, Clear, Ground, GroundFromCache, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1
+  Hold, Prime, Start, Rearm, Clear, Ground, GroundFromCache, Reapply, Ext0, Ext1, Slave0, Slave1, Pfg0, Pfg1, Queue0
 };
 
 // A transition's steps in order: a cell's (at most six), with room for the steps that put right
@@ -206,6 +207,7 @@ void perform(const CameraSet& set, Step step) {
     case Slave1: return writeRegister(set, Role::SynchronizeSlaveMode, 1);
     case Pfg0: return writeRegister(set, Role::PulseFormGeneratorsEnable, 0);
     case Pfg1: return writeRegister(set, Role::PulseFormGeneratorsEnable, 1);
+    case Queue0: return writeRegister(set, Role::GeneratorsEnableQueue, 0);
   }
 }
 
@@ -247,6 +249,7 @@ TriggerRouting routedBy(TriggerRouting routing, Step step) {
     case Ext1: routing.externalSelect = 1; break;
     case Slave0: routing.slaveMode = 0; break;
     case Slave1: routing.slaveMode = 1; break;
+    case Queue0: routing.queueEnable = 0; break;
   }
   return routing;
 }
@@ -468,8 +471,16 @@ std::uint32_t largestBurst(const CameraSet& set) {
 
 }  // namespace
 
-// Start-up: each port grounded, its trigger generator held, then its cached sources applied.
-void initTriggerOutputs(const CameraSet& set) { carryOut(set, {Ground, Hold, Reapply}); }
+// Start-up takes nothing for granted of what an earlier instance left in the port's trigger unit:
+// the outputs grounded and the generator held, then the external and slave selects and the
+// pulse-form generators turned off and the queue disabled, as a fresh board holds them, and only
+// then, with no pulses to pass, the cached sources applied.
+void initTriggerOutputs(const CameraSet& set) {
+  Steps startUp{Ground, Hold, Ext0};
+  if (set.camera != 0) startUp.push(Slave0);  // the first port has no slave select
+  startUp.append({Pfg0, Queue0, Reapply});
+  carryOut(set, startUp);
+}
 
 void markTriggerNotReadied(const CameraSet& set) {
   TriggerRouting& routing = set.block.triggerRouting;

@@ -9,8 +9,8 @@
 
 namespace velq {
 
-// Start-up: grounds the outputs, holds the trigger generator and applies the cached sources;
-// failures are thrown.
+// Start-up: grounds the outputs, holds the trigger generator, turns off what else lets pulses
+// through, disables the queue and applies the cached sources; failures are thrown.
 void initTriggerOutputs(const CameraSet& set);
 // A port that start-up did not ready holds what the board held: every setting a change writes is
 // noted as unknown and the port as part way, so that the next set of the mode or the state writes
