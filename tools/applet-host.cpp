@@ -37,7 +37,8 @@ bool print(const velq::host::CommandResult& result) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage({});
   const velq::host::CommandLineParse parsed = velq::host::parseCommandLine({argv + 1, argv + argc});
-  if (parsed.helpRequested) return std::fputs(velq::host::usageText().c_str(), stdout) < 0 ? 1 : 0;
+  if (parsed.helpRequested)
+    return std::fputs(velq::host::usageText().c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   if (!parsed.commandLine) return usage(parsed.problem);
   const velq::host::CommandLine& commandLine = *parsed.commandLine;
   for (const auto& [name, value] : commandLine.environment)

@@ -494,7 +494,8 @@ TEST_P(TriggerFailedStepTest, AWriteRefusedWhileALoadStartsTheTriggerFailsTheLoa
 
 // A host's first sets on a new instance: those of the default set, or, created without it, one set
 // of the mode or the state on every port, from the start-up pair (generator mode, stopped
-// synchronously).
+// synchronously); the first port, which has no synchronized mode, takes the external mode in its
+// place.
 struct FirstSet {
   const char* name;
   std::int32_t flags;
@@ -504,12 +505,21 @@ const FirstSet firstSets[] = {
     {"the default set", 0, {}},
     {"the stop held", 1, {{triggerStateId, syncStop}}},
     {"the external mode", 1, {{areaTriggerModeId, externalMode}}},
+    {"the synchronized mode", 1, {{areaTriggerModeId, synchronizedMode}}},
     {"the active state", 1, {{triggerStateId, active}}},
 };
 
-Pair pairAfter(const FirstSet& first) {
+std::vector<Change> changesOn(const FirstSet& first, std::uint32_t port) {
+  std::vector<Change> changes = first.changes;
+  for (Change& change : changes)
+    if (port == 0 && change.id == areaTriggerModeId && change.value == synchronizedMode) change.value = externalMode;
+  return changes;
+}
+
+Pair pairAfter(const FirstSet& first, std::uint32_t port) {
   Pair pair{generatorMode, syncStop};
-  for (const Change& change : first.changes) (change.id == areaTriggerModeId ? pair.mode : pair.state) = change.value;
+  for (const Change& change : changesOn(first, port))
+    (change.id == areaTriggerModeId ? pair.mode : pair.state) = change.value;
   return pair;
 }
 
@@ -525,8 +535,9 @@ constexpr std::pair<const char*, std::uint64_t> usedUnitValues[] = {
 // succeeds; the ports the pass readied are as a start-up without the refusal leaves them on that
 // board, and a set of the pair they hold writes nothing; after the first sets the port it was
 // refused on and every later one are as the plain way to its pair leaves a fresh board, and no set
-// lets pulses out on the way; then an equal set writes nothing on any port, and none stopped in
-// the generator mode keeps its generator running.
+// lets pulses out on the way, though in the synchronized mode their own generator stays as
+// start-up left it; then an equal set writes nothing on any port, and none stopped in the
+// generator mode keeps its generator running.
 TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRightAfterItsFirstSet) {
   renewBoard();
   ASSERT_NE(create(1), nullptr);
@@ -536,7 +547,6 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRi
   for (const bool used : {false, true}) {
     for (const FirstSet& first : firstSets) {
       SCOPED_TRACE(::testing::Message() << (used ? "a used board, " : "a fresh board, ") << first.name);
-      const Pair pair = pairAfter(first);
       const auto renewBoardAsUsed = [&] {
         renewBoard();
         for (std::uint32_t port = 0; used && port < row().ports; ++port)
@@ -547,19 +557,26 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRi
       };
       const auto setFirst = [&] {
         for (std::uint32_t port = 0; port < row().ports; ++port) {
-          for (const Change& change : first.changes) {
-            noteGate(pair, port);
+          for (const Change& change : changesOn(first, port)) {
+            noteGate(pairAfter(first, port), port);
             ASSERT_EQ(set(change.id, change.value, port), 0);
-            expectNoPulsesLetOut(pair, port);
+            expectNoPulsesLetOut(pairAfter(first, port), port);
           }
         }
+      };
+      const auto ownGenerator = [&](std::uint32_t port) {
+        Routing held;
+        for (const char* rest : {generatorHoldRegister, generatorQueueRegister, periodRegister})
+          held[rest] = unitValue(port, rest);
+        return held;
       };
       std::vector<Routing> whole;
       std::vector<Routing> plain;
       ASSERT_NO_FATAL_FAILURE(renewBoardAsUsed());
       ASSERT_NE(create(first.flags), nullptr);
       for (std::uint32_t port = 0; port < row().ports; ++port) whole.push_back(settings(port, startUpPair.mode));
-      for (std::uint32_t port = 0; port < row().ports; ++port) plain.push_back(plainWay(pair, port, first.flags));
+      for (std::uint32_t port = 0; port < row().ports; ++port)
+        plain.push_back(plainWay(pairAfter(first, port), port, first.flags));
       for (std::int64_t occurrence = 1; occurrence <= startUpWrites; ++occurrence) {
         SCOPED_TRACE(::testing::Message() << "write " << occurrence << " refused");
         ASSERT_NO_FATAL_FAILURE(renewBoardAsUsed());
@@ -574,10 +591,18 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRi
           EXPECT_EQ(set(triggerStateId, startUpPair.state, port), 0);
           EXPECT_THAT(unitWrites(port), ::testing::IsEmpty()) << "port " << port << ", which the pass readied";
         }
+        std::vector<Routing> startedUp;
+        for (std::uint32_t port = 0; port < row().ports; ++port) startedUp.push_back(ownGenerator(port));
         ASSERT_NO_FATAL_FAILURE(setFirst());
-        for (std::uint32_t port = refused; port < row().ports; ++port)
+        for (std::uint32_t port = refused; port < row().ports; ++port) {
+          const Pair pair = pairAfter(first, port);
           EXPECT_EQ(settings(port, pair.mode), plain[port]) << "port " << port << ", which the pass did not ready";
+          if (pair.mode == synchronizedMode) {
+            EXPECT_EQ(ownGenerator(port), startedUp[port]) << "port " << port << "'s own generator";
+          }
+        }
         for (std::uint32_t port = 0; port < row().ports; ++port) {
+          const Pair pair = pairAfter(first, port);
           boardsim_log_clear();
           EXPECT_EQ(set(triggerStateId, pair.state, port), 0) << "port " << port;
           EXPECT_THAT(unitWrites(port), ::testing::IsEmpty()) << "port " << port << " after its first set";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ std::vector<Pair> everyPair() {
 
 // The registers through which a camera's pulses pass, each with the value that shuts it: the
 // generator held, the external trigger deselected, the slave mode off and the pulse-form
-// generators off, the latter two the way of the master's pulses.
+// generators off, the latter two the way of the master's pulses. (The queue enable lets no pulse
+// out of a held generator.)
 struct PulseGate {
   const char* unitRegister;
   std::uint64_t shut;
@@ -79,19 +81,23 @@ protected:
     boardsim_log_clear();
     ASSERT_NE(create(flags), nullptr);
   }
-  // The start-up writes since the log was cleared route nothing onto the camera trigger or an
-  // output (a grounding only takes signals off) before the pass has shut every gate of the port's
-  // pulses, whatever the board held.
+  // The writes since the log was cleared, start-up's first, route nothing onto the camera trigger
+  // or an output (a grounding only takes signals off) while any way of the port's pulses is open,
+  // taking none for shut that no write shut.
   void expectNothingRoutedBeforeThePulsesAreShut(std::uint32_t port) {
-    std::size_t shut = port == 0 ? 1 : 0;  // the first port has no slave select
+    std::set<std::string> shut;
+    if (port == 0) shut.insert(slaveSelectRegister);  // the first port has none
     for (const UnitWrite& write : unitWrites(port)) {
-      for (const PulseGate& gate : pulseGates)
-        if (write.unitRegister == gate.unitRegister && write.value == gate.shut) ++shut;
+      for (const PulseGate& gate : pulseGates) {
+        if (write.unitRegister != gate.unitRegister) continue;
+        if (write.value == gate.shut) shut.insert(gate.unitRegister);
+        else shut.erase(gate.unitRegister);
+      }
       const bool routes = startsWith(write.unitRegister, "TriggerCamera_SelectTriggerCamera_") ||
                           startsWith(write.unitRegister, "TriggerOutput_Select");
       const bool grounds = write.unitRegister.ends_with("_Select_Select") &&
                            startsWith(write.unitRegister, "TriggerOutput_Select") && write.value == row().constantLevel;
-      EXPECT_FALSE(routes && !grounds && shut < std::size(pulseGates))
+      EXPECT_FALSE(routes && !grounds && shut.size() < std::size(pulseGates))
           << "port " << port << ": " << write.unitRegister << " is routed before the pulses are shut";
     }
   }
@@ -108,7 +114,7 @@ TEST_P(TriggerUsedBoardTest, StartUpLeavesEveryCameraAsOnAFreshBoard) {
       ASSERT_NO_FATAL_FAILURE(createOnBoardLeftAt(left, flags));
       for (std::uint32_t port = 0; port < row().ports; ++port) {
         EXPECT_EQ(startUpSettings(port), fresh[port]) << "port " << port;
-        if (flags == withoutDefaults) expectNothingRoutedBeforeThePulsesAreShut(port);
+        expectNothingRoutedBeforeThePulsesAreShut(port);
       }
     }
   }

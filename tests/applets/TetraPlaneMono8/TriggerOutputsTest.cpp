@@ -22,7 +22,7 @@ protected:
   }
 };
 
-TEST_F(TriggerOutputsTest, StartUpGroundsHoldsAndAppliesTheConstructorSources) {
+TEST_F(TriggerOutputsTest, StartUpGroundsHoldsShutsAndAppliesTheConstructorSources) {
   for (std::uint32_t camera = 0; camera < 4; ++camera)
     for (const auto& [rest, value] : startUpValues)
       EXPECT_EQ(trigger(camera, rest), value) << rest << " on camera " << camera;

@@ -1,5 +1,6 @@
-// Instance creation initialises the trigger outputs of every port: grounded, the generator held,
-// then the constructor's sources applied to the port's trigger unit.
+// Instance creation initialises the trigger unit of every port: the outputs grounded, the generator
+// held, the external and slave selects and the pulse-form generators off, the queue disabled, then
+// the constructor's sources applied.
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ protected:
   }
 };
 
-TEST_F(TriggerOutputsStartUpTest, EveryPortIsGroundedHeldAndGivenTheConstructorSources) {
+TEST_F(TriggerOutputsStartUpTest, EveryPortIsGroundedHeldShutAndGivenTheConstructorSources) {
   for (std::uint32_t camera = 0; camera < 4; ++camera) {
     SCOPED_TRACE(camera);
     for (const auto& [rest, value] : startUpValues) EXPECT_EQ(trigger(camera, rest), value) << rest;

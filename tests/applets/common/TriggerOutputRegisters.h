@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velq::testing::triggerUnit {
@@ -50,7 +51,7 @@ inline std::vector<std::string> startUpWrites(std::uint32_t camera) {
   std::vector<std::string> writes;
   for (const char* rest : {select0, select1, holdGenerator, externalSelect, slaveSelect, generatorsEnable, queueEnable,
                            cameraSelect, cameraInvert, select0, invert0, select1, invert1})
-    if (camera != 0 || rest != slaveSelect) writes.push_back(triggerRegister(camera, rest));
+    if (camera != 0 || std::string_view{rest} != slaveSelect) writes.push_back(triggerRegister(camera, rest));
   return writes;
 }
 
