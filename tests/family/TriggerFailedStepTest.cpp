@@ -36,15 +36,6 @@ constexpr std::int64_t mostWrites = 64;
 // A width of 4 ms, within the 125 ms period of the start-up rate.
 constexpr double fittingWidth = 4000.0;
 
-struct Pair {
-  std::uint32_t mode;
-  std::uint32_t state;
-};
-
-std::string shown(const Pair& pair) {
-  return "(mode " + std::to_string(pair.mode) + ", state " + std::to_string(pair.state) + ")";
-}
-
 // How a stopped port's mode stops its pulses; the register's other value lets them out. The
 // software mode sends none unless active.
 struct PulseStop {
@@ -149,9 +140,7 @@ protected:
       ADD_FAILURE() << "no instance";
       return {};
     }
-    for (const Change& change :
-         {Change{areaTriggerModeId, pair.mode}, Change{triggerStateId, active}, Change{triggerStateId, pair.state}})
-      EXPECT_EQ(set(change.id, change.value, port), 0);
+    for (const Change& change : plainWayTo(pair)) EXPECT_EQ(set(change.id, change.value, port), 0);
     return settings(port, pair.mode);
   }
   // What the plain way leaves of each pair.
@@ -205,12 +194,8 @@ protected:
         gate = write.value;
         continue;
       }
-      const bool routes = startsWith(write.unitRegister, "TriggerCamera_SelectTriggerCamera_") ||
-                          startsWith(write.unitRegister, "TriggerOutput_Select") ||
-                          write.unitRegister == slaveSelectRegister;
-      if (!routes) continue;
-      const bool grounds = write.unitRegister.ends_with("_Select_Select") &&
-                           startsWith(write.unitRegister, "TriggerOutput_Select") && write.value == row().constantLevel;
+      if (!routesCameraOrOutput(write) && write.unitRegister != slaveSelectRegister) continue;
+      const bool grounds = groundsOutput(write);
       const bool closesMaster = write.unitRegister == slaveSelectRegister && write.value == 0;
       EXPECT_FALSE(masterPassed && !grounds && !closesMaster)
           << write.unitRegister << " is routed while the master's pulses pass";
@@ -564,12 +549,6 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRi
           }
         }
       };
-      const auto ownGenerator = [&](std::uint32_t port) {
-        Routing held;
-        for (const char* rest : {generatorHoldRegister, generatorQueueRegister, periodRegister})
-          held[rest] = unitValue(port, rest);
-        return held;
-      };
       std::vector<Routing> whole;
       std::vector<Routing> plain;
       ASSERT_NO_FATAL_FAILURE(renewBoardAsUsed());
@@ -592,13 +571,13 @@ TEST_P(TriggerFailedStepTest, EveryWriteOfTheStartUpRefusedOnceLeavesEveryPortRi
           EXPECT_THAT(unitWrites(port), ::testing::IsEmpty()) << "port " << port << ", which the pass readied";
         }
         std::vector<Routing> startedUp;
-        for (std::uint32_t port = 0; port < row().ports; ++port) startedUp.push_back(ownGenerator(port));
+        for (std::uint32_t port = 0; port < row().ports; ++port) startedUp.push_back(generatorSettings(port));
         ASSERT_NO_FATAL_FAILURE(setFirst());
         for (std::uint32_t port = refused; port < row().ports; ++port) {
           const Pair pair = pairAfter(first, port);
           EXPECT_EQ(settings(port, pair.mode), plain[port]) << "port " << port << ", which the pass did not ready";
           if (pair.mode == synchronizedMode) {
-            EXPECT_EQ(ownGenerator(port), startedUp[port]) << "port " << port << "'s own generator";
+            EXPECT_EQ(generatorSettings(port), startedUp[port]) << "port " << port << "'s own generator";
           }
         }
         for (std::uint32_t port = 0; port < row().ports; ++port) {

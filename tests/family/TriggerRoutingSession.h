@@ -74,6 +74,21 @@ struct Change {
 };
 using Sequence = std::vector<Change>;
 
+struct Pair {
+  std::uint32_t mode;
+  std::uint32_t state;
+};
+
+inline std::string shown(const Pair& pair) {
+  return "(mode " + std::to_string(pair.mode) + ", state " + std::to_string(pair.state) + ")";
+}
+
+// The plain way from start-up to a pair: the mode, the active state, then the pair's state.
+inline Sequence plainWayTo(const Pair& pair) {
+  return {{trigger::areaTriggerModeId, pair.mode}, {trigger::triggerStateId, trigger::active},
+          {trigger::triggerStateId, pair.state}};
+}
+
 inline std::string shown(const Sequence& sequence) {
   std::ostringstream text;
   for (const Change& change : sequence)
@@ -132,10 +147,25 @@ protected:
   // which the synchronized mode leaves aside as it takes the master's pulses.
   Routing settings(std::uint32_t port, std::uint32_t mode) {
     Routing held = routing(port);
-    if (mode != trigger::synchronizedMode)
-      for (const char* rest : {generatorHoldRegister, generatorQueueRegister, trigger::periodRegister})
-        held[rest] = unitValue(port, rest);
+    if (mode != trigger::synchronizedMode) held.merge(generatorSettings(port));
     return held;
+  }
+  // The trigger generator's hold, queue enable and period.
+  Routing generatorSettings(std::uint32_t port) {
+    Routing held;
+    for (const char* rest : {generatorHoldRegister, generatorQueueRegister, trigger::periodRegister})
+      held[rest] = unitValue(port, rest);
+    return held;
+  }
+  // A write that puts a signal on the camera trigger or an output, or takes one off.
+  static bool routesCameraOrOutput(const UnitWrite& write) {
+    return startsWith(write.unitRegister, "TriggerCamera_SelectTriggerCamera_") ||
+           startsWith(write.unitRegister, "TriggerOutput_Select");
+  }
+  // A write that puts an output on the constant level, which only takes signals off.
+  static bool groundsOutput(const UnitWrite& write) {
+    return startsWith(write.unitRegister, "TriggerOutput_Select") && write.unitRegister.ends_with("_Select_Select") &&
+           write.value == row().constantLevel;
   }
   // The port's trigger-unit writes the board took since its log was cleared, in order.
   std::vector<UnitWrite> unitWrites(std::uint32_t port) const {

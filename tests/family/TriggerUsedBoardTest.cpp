@@ -4,7 +4,6 @@
 // is as start-up leaves it on a fresh board, with no pulses routed before every way they can pass
 // is shut, and after the plain way to any pair every camera is as that plain way leaves a fresh
 // board.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,15 +17,6 @@ namespace velq::testing {
 namespace {
 
 using namespace trigger;
-
-struct Pair {
-  std::uint32_t mode;
-  std::uint32_t state;
-};
-
-std::string shown(const Pair& pair) {
-  return "(mode " + std::to_string(pair.mode) + ", state " + std::to_string(pair.state) + ")";
-}
 
 // Every pair of mode and state that a port other than the first can hold.
 std::vector<Pair> everyPair() {
@@ -56,10 +46,10 @@ constexpr std::int32_t withoutDefaults = 1;
 
 class TriggerUsedBoardTest : public TriggerRoutingSession {
 protected:
-  // The settings of the port that start-up writes: the routing, the generator's hold and its queue.
+  // The settings of the port that start-up writes: all but the period.
   Routing startUpSettings(std::uint32_t port) {
-    Routing held = routing(port);
-    for (const char* rest : {generatorHoldRegister, generatorQueueRegister}) held[rest] = unitValue(port, rest);
+    Routing held = settings(port, generatorMode);
+    held.erase(periodRegister);
     return held;
   }
   // The plain way to `pair` on every port; the first, which has no synchronized mode, goes to the
@@ -67,8 +57,7 @@ protected:
   void reachPlainly(const Pair& pair) {
     for (std::uint32_t port = 0; port < row().ports; ++port) {
       const std::uint32_t mode = port == 0 && pair.mode == synchronizedMode ? externalMode : pair.mode;
-      ASSERT_NO_FATAL_FAILURE(apply({{areaTriggerModeId, mode}, {triggerStateId, active}, {triggerStateId, pair.state}},
-                                    port));
+      ASSERT_NO_FATAL_FAILURE(apply(plainWayTo({mode, pair.state}), port));
     }
   }
   // A fresh board on which an instance created with the default set brought every port to `left`
@@ -93,11 +82,7 @@ protected:
         if (write.value == gate.shut) shut.insert(gate.unitRegister);
         else shut.erase(gate.unitRegister);
       }
-      const bool routes = startsWith(write.unitRegister, "TriggerCamera_SelectTriggerCamera_") ||
-                          startsWith(write.unitRegister, "TriggerOutput_Select");
-      const bool grounds = write.unitRegister.ends_with("_Select_Select") &&
-                           startsWith(write.unitRegister, "TriggerOutput_Select") && write.value == row().constantLevel;
-      EXPECT_FALSE(routes && !grounds && shut.size() < std::size(pulseGates))
+      EXPECT_FALSE(routesCameraOrOutput(write) && !groundsOutput(write) && shut.size() < std::size(pulseGates))
           << "port " << port << ": " << write.unitRegister << " is routed before the pulses are shut";
     }
   }
